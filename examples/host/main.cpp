@@ -1,0 +1,14 @@
+#include <cstdio>
+#include <exception>
+
+#include "example.hpp"
+
+int main() {
+  try {
+    example::show_platform();
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "example host: %s\n", failure.what());
+    return 1;
+  }
+  return 0;
+}
