@@ -1,0 +1,33 @@
+// The polynomial of a cell: f(x, y) = sum of a[i + m j] x^i y^j over 0 <= i, j < m.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "gridova/point.hpp"
+
+namespace gridova {
+
+/// The values are the method codes by which a host names them.
+enum class Basis { bilinear = 1, biquadratic = 2, bicubic = 3 };
+
+/// m: the number of powers of each variable.
+constexpr std::size_t order(Basis basis) { return static_cast<std::size_t>(basis) + 1; }
+constexpr std::size_t coefficient_count(Basis basis) { return order(basis) * order(basis); }
+
+/// Those that a basis does not use are 0.
+using Coefficients = std::array<double, coefficient_count(Basis::bicubic)>;
+
+struct Polynomial {
+  Basis basis;
+  const Coefficients& a;
+};
+
+struct Derivatives {
+  double f, f_x, f_y, f_xx, f_yy, f_xy, f_xxx;
+};
+
+double value_at(Polynomial polynomial, Point point);
+Derivatives derivatives_at(Polynomial polynomial, Point point);
+
+}  // namespace gridova

@@ -1,0 +1,41 @@
+// Finds the triangle of a zone that holds a state. Searches allocate nothing.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "gridova/mesh/maps.hpp"
+#include "gridova/mesh/mesh.hpp"
+#include "gridova/mesh/planes.hpp"
+#include "gridova/tree/kd_tree.hpp"
+
+namespace gridova {
+
+inline constexpr std::string_view outside_table =
+    "Gridova: input outside the range of the table...";
+
+/// By `index_of(pair)`; null for a pair without a plane.
+using PairTrees = std::array<std::unique_ptr<KdTree>, pair_count>;
+
+PairTrees build_pair_trees(const PlanesView& planes);
+
+struct SearchZone {
+  Connectivity mesh;
+  PlanesView planes;
+  const PairTrees& trees;
+};
+
+/// The element that holds a position in the unit square of a pair. There is none for a position
+/// that is not finite, nor for a pair without a tree.
+std::optional<std::size_t> find_cell(const SearchZone& zone, Pair pair, Point position);
+
+/// The first element around a node that holds the position.
+std::optional<std::size_t> find_cell_around(const Connectivity& mesh, const PlanesView& planes,
+                                            Pair pair, std::size_t node, Point position);
+
+/// (v, s) of an element's centroid in (log10 v, s): where an inversion starts.
+Point cell_centre(const SearchZone& zone, const Ranges& ranges, std::size_t element);
+
+}  // namespace gridova

@@ -1,0 +1,10 @@
+#include "gridova/table.hpp"
+
+namespace gridova {
+
+Table& current_table() {
+  static Table table;
+  return table;
+}
+
+}  // namespace gridova

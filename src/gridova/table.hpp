@@ -1,0 +1,54 @@
+// All of a look-up table, so that a new one can be built aside and taken over whole.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "gridova/cell/method.hpp"
+#include "gridova/mesh/cell_search.hpp"
+#include "gridova/mesh/maps.hpp"
+#include "gridova/mesh/mesh.hpp"
+#include "gridova/saturation/line.hpp"
+#include "gridova/settings.hpp"
+
+namespace gridova {
+
+inline constexpr std::size_t max_zones = 3;
+
+/// What requests read of one zone.
+struct ZoneLists {
+  Planes pxy;                     ///< the nodes in the unit square of each pair
+  std::vector<NodeList> nodes;    ///< the properties of each node
+  std::vector<Coefficients> cu;   ///< u(v, s) of each element
+  std::vector<Coefficients> cmu;  ///< viscosity in (v, u) of each element
+  std::vector<Coefficients> ck;   ///< thermal conductivity in (v, u) of each element
+  PairTrees trees;                ///< over `pxy`
+};
+
+struct Table {
+  Settings settings;  ///< those that the table was made with
+  FluidConstants constants;
+  Method method = Method::bilinear;  ///< what `settings.intpol_method` names
+  Ranges mfac;
+  SaturationLine saturation;
+
+  // By zone.
+  std::array<bool, max_zones> is_twophase{};
+  Mesh msh;
+  std::vector<ZoneLists> ptc;
+  std::vector<std::unique_ptr<KdTree>> itree;  ///< over the nodes' mesh coordinates
+
+  /// All parts are there and belong together, so that the table can answer requests.
+  bool complete = false;
+};
+
+/// The table that answers the host's requests.
+Table& current_table();
+
+/// The view of a zone that `find_cell` takes.
+inline SearchZone search_zone(const Table& table, std::size_t zone) {
+  return {table.msh[zone].connectivity(), table.ptc[zone].pxy.view(), table.ptc[zone].trees};
+}
+
+}  // namespace gridova
