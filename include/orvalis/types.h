@@ -27,4 +27,11 @@ typedef struct orvalis_array {
   ptrdiff_t stride; /* distance between neighbours, in elements; 1 when contiguous */
 } orvalis_array;
 
+/* A matrix of reals that is passed with its bounds, column by column without gaps. */
+typedef struct orvalis_matrix {
+  double* data;
+  ptrdiff_t rows;
+  ptrdiff_t columns;
+} orvalis_matrix;
+
 #endif

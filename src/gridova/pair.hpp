@@ -45,6 +45,10 @@ inline constexpr std::array<PairDefinition, pair_count> pair_definitions{{
 
 constexpr const PairDefinition& definition(Pair pair) { return pair_definitions[index_of(pair)]; }
 
+constexpr bool gives(Pair pair, Variable variable) {
+  return definition(pair).first == variable || definition(pair).second == variable;
+}
+
 /// The pair of a lower-case name. Trailing blanks do not count.
 constexpr std::optional<Pair> parse_pair(std::string_view name) {
   name = support::trimmed(name);

@@ -12,7 +12,7 @@ namespace gridova {
 enum class Basis { bilinear = 1, biquadratic = 2, bicubic = 3 };
 
 /// m: the number of powers of each variable.
-constexpr std::size_t order(Basis basis) { return static_cast<std::size_t>(basis) + 1; }
+constexpr int order(Basis basis) { return static_cast<int>(basis) + 1; }
 constexpr std::size_t coefficient_count(Basis basis) { return order(basis) * order(basis); }
 
 /// Those that a basis does not use are 0.
@@ -26,6 +26,13 @@ struct Polynomial {
 struct Derivatives {
   double f, f_x, f_y, f_xx, f_yy, f_xy, f_xxx;
 };
+
+/// The n-th derivative of x^i is this factor times x^(i - n).
+constexpr double derivative_factor(int i, int n) {
+  int factor = 1;
+  for (int k = 0; k < n; ++k) factor *= i - k;
+  return factor;
+}
 
 double value_at(Polynomial polynomial, Point point);
 Derivatives derivatives_at(Polynomial polynomial, Point point);

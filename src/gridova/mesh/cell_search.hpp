@@ -27,9 +27,13 @@ struct SearchZone {
   const PairTrees& trees;
 };
 
-/// The element that holds a position in the unit square of a pair. There is none for a position
-/// that is not finite, nor for a pair without a tree.
+/// The element that holds a position in the unit square of a pair, among those around ever more of
+/// the nearest nodes. There is none for a position that is not finite, nor for a pair without a
+/// tree.
 std::optional<std::size_t> find_cell(const SearchZone& zone, Pair pair, Point position);
+
+/// The same around the one nearest node. That is much faster, and nearly always enough.
+std::optional<std::size_t> find_cell_nearby(const SearchZone& zone, Pair pair, Point position);
 
 /// The first element around a node that holds the position.
 std::optional<std::size_t> find_cell_around(const Connectivity& mesh, const PlanesView& planes,

@@ -17,8 +17,9 @@ struct Range {
   double min = 0;
   double max = 0;
 
-  double to_unit(double x) const { return (x - min) / (max - min); }
-  double from_unit(double x) const { return min + (max - min) * x; }
+  double width() const { return max - min; }
+  double to_unit(double x) const { return (x - min) / width(); }
+  double from_unit(double x) const { return min + width() * x; }
 };
 
 /// The range of each variable over all nodes of a table; of P and v as logarithms.

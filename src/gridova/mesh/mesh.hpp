@@ -14,6 +14,11 @@ namespace gridova {
 
 inline constexpr std::int32_t corner_count = 3;
 
+/// Where the corners of an element begin in `e2n`.
+constexpr std::int64_t corner_offset(std::size_t element) {
+  return 1 + corner_count * static_cast<std::int64_t>(element);
+}
+
 /// Which nodes and elements touch: a view of the four lists of a zone.
 struct Connectivity {
   const std::int32_t* ie2n;

@@ -33,6 +33,11 @@ struct KdSearch {
   std::int32_t found = 0;    ///< in a fixed ball, also those that `results` has no room for
 };
 
+/// The results that a search holds.
+inline std::span<KdMatch> stored(const KdSearch& search) {
+  return search.results.first(std::min<std::size_t>(search.found, search.results.size()));
+}
+
 /// Searches the whole tree, and returns the stored results, sorted if the tree says so.
 std::span<KdMatch> run(KdSearch& search);
 

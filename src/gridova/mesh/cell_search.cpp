@@ -1,0 +1,69 @@
+#include "gridova/mesh/cell_search.hpp"
+
+#include <vector>
+
+#include "gridova/polygon.hpp"
+#include "gridova/tree/kd_search.hpp"
+
+namespace gridova {
+namespace {
+
+// The search doubles its number of nodes from the first of these to the second.
+constexpr std::size_t fewest_nodes = 8;
+constexpr std::size_t most_nodes = 256;
+
+}  // namespace
+
+PairTrees build_pair_trees(const PlanesView& planes) {
+  PairTrees trees;
+  std::vector<Point> points(planes.node_count);
+  for (std::size_t k = 0; k < planes.plane_count; ++k) {
+    for (std::size_t j = 0; j < points.size(); ++j) points[j] = planes.at(pair_at(k), j);
+    trees[k] = make_plane_tree(points);
+  }
+  return trees;
+}
+
+std::optional<std::size_t> find_cell_around(const Connectivity& mesh, const PlanesView& planes,
+                                            Pair pair, std::size_t node, Point position) {
+  for (std::size_t k = 0; k < mesh.count_around(node); ++k) {
+    const std::size_t element = mesh.element_around(node, k);
+    const auto corners = mesh.corners(element);
+    const auto corner_at = [&](std::size_t i) { return planes.at(pair, corners[i]); };
+    if (convex_polygon_holds(corners.size(), corner_at, position)) return element;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> find_cell_nearby(const SearchZone& zone, Pair pair, Point position) {
+  const auto& tree = zone.trees[index_of(pair)];
+  const auto node = tree ? nearest_point(*tree, position) : std::nullopt;
+  if (!node) return std::nullopt;
+  return find_cell_around(zone.mesh, zone.planes, pair, node->index(), position);
+}
+
+std::optional<std::size_t> find_cell(const SearchZone& zone, Pair pair, Point position) {
+  const auto& tree = zone.trees[index_of(pair)];
+  if (!tree) return std::nullopt;
+  std::array<KdMatch, most_nodes> results;
+  for (std::size_t wanted = fewest_nodes; wanted <= most_nodes; wanted *= 2) {
+    const auto nodes = nearest_points(*tree, position, std::span(results).first(wanted));
+    for (const KdMatch& node : nodes) {
+      const auto element = find_cell_around(zone.mesh, zone.planes, pair, node.index(), position);
+      if (element) return element;
+    }
+    if (nodes.size() < wanted) break;
+  }
+  return std::nullopt;
+}
+
+Point cell_centre(const SearchZone& zone, const Ranges& ranges, std::size_t element) {
+  Point sum;
+  for (const std::size_t node : zone.mesh.corners(element)) {
+    const Point corner = zone.planes.at(Pair::vs, node);
+    sum = {sum.x + corner.x, sum.y + corner.y};
+  }
+  return from_unit_square(ranges, Pair::vs, {sum.x / corner_count, sum.y / corner_count});
+}
+
+}  // namespace gridova

@@ -1,0 +1,173 @@
+// Each range of points is cut at the mean of its widest coordinate, until a leaf is small.
+#include "gridova/tree/kd_tree.hpp"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace gridova {
+namespace {
+
+constexpr std::size_t max_leaf_size = 13;
+
+using Numbers = std::span<std::int32_t>;
+
+/// How a range is divided.
+struct Cut {
+  int coordinate;
+  std::int32_t left_count;
+
+  bool divides(Numbers numbers) const { return left_count > 0 && left_count < std::ssize(numbers); }
+};
+
+KdNode& new_node(KdTree& tree, std::int32_t first, std::int32_t last) {
+  std::pmr::polymorphic_allocator<> allocator(&tree.storage);
+  KdNode& node = *allocator.new_object<KdNode>();
+  node.first = first;
+  node.last = last;
+  node.box = allocator.allocate_object<KdInterval>(tree.points.dimension);
+  return node;
+}
+
+void measure(PointSet points, Numbers numbers, KdInterval* box) {
+  for (int k = 0; k < points.dimension; ++k) box[k] = spread(points, numbers, k);
+}
+
+/// Bounds that are good enough to choose a cut: only what the parent has cut is measured again.
+void estimate(PointSet points, Numbers numbers, const KdNode& parent, KdInterval* box) {
+  for (int k = 0; k < points.dimension; ++k) {
+    box[k] = k + 1 == parent.cut_dimension ? spread(points, numbers, k) : parent.box[k];
+  }
+}
+
+int widest_coordinate(const KdInterval* box, int dimension) {
+  const auto narrower = [](KdInterval a, KdInterval b) {
+    return a.upper - a.lower < b.upper - b.lower;
+  };
+  return static_cast<int>(std::max_element(box, box + dimension, narrower) - box);
+}
+
+Cut cut_at_mean(PointSet points, Numbers numbers, const KdInterval* box) {
+  const int coordinate = widest_coordinate(box, points.dimension);
+  double sum = 0;
+  for (const std::int32_t number : numbers) sum += points.point(number)[coordinate];
+  const double mean = sum / static_cast<double>(numbers.size());
+  return {coordinate, partition(points, numbers, coordinate, mean)};
+}
+
+/// An estimated box can be widest where the points do not differ, and rounding can put a mean
+/// beyond all of them. The last resort divides any points that do not coincide.
+Cut find_cut(PointSet points, Numbers numbers, KdInterval* box) {
+  Cut cut = cut_at_mean(points, numbers, box);
+  if (cut.divides(numbers)) return cut;
+  measure(points, numbers, box);
+  cut = cut_at_mean(points, numbers, box);
+  if (cut.divides(numbers)) return cut;
+  return {cut.coordinate, partition(points, numbers, cut.coordinate, box[cut.coordinate].lower)};
+}
+
+void branch(KdTree& tree, KdNode& node, Cut cut) {
+  node.cut_dimension = cut.coordinate + 1;
+  node.left = build_range(tree, node.first, node.first + cut.left_count - 1, &node);
+  node.right = build_range(tree, node.first + cut.left_count, node.last, &node);
+  node.left_cut_value = node.left->box[cut.coordinate].upper;
+  node.right_cut_value = node.right->box[cut.coordinate].lower;
+  node.cut_value = 0.5 * (node.left_cut_value + node.right_cut_value);
+  for (int k = 0; k < tree.points.dimension; ++k) {
+    node.box[k] = {std::min(node.left->box[k].lower, node.right->box[k].lower),
+                   std::max(node.left->box[k].upper, node.right->box[k].upper)};
+  }
+}
+
+void copy_points(KdTree& tree) {
+  const std::int32_t dimension = tree.points.dimension;
+  tree.rearranged.resize(tree.index.size() * dimension);
+  double* copy = tree.rearranged.data();
+  for (const std::int32_t number : tree.index) {
+    for (int k = 0; k < dimension; ++k) *copy++ = tree.points.point(number)[k];
+  }
+}
+
+}  // namespace
+
+KdInterval spread(PointSet points, std::span<const std::int32_t> numbers, int coordinate) {
+  const double first = points.point(numbers.front())[coordinate];
+  KdInterval interval{first, first};
+  for (const std::int32_t number : numbers) {
+    const double x = points.point(number)[coordinate];
+    interval = {std::min(interval.lower, x), std::max(interval.upper, x)};
+  }
+  return interval;
+}
+
+std::int32_t partition(PointSet points, Numbers numbers, int coordinate, double limit) {
+  std::size_t low = 0;
+  for (std::size_t end = numbers.size(); low < end;) {
+    if (points.point(numbers[low])[coordinate] <= limit) {
+      ++low;
+    } else {
+      std::swap(numbers[low], numbers[--end]);
+    }
+  }
+  return static_cast<std::int32_t>(low);
+}
+
+void select_rank(PointSet points, Numbers numbers, int coordinate, std::ptrdiff_t rank) {
+  const auto value = [&](std::ptrdiff_t i) { return points.point(numbers[i])[coordinate]; };
+  for (std::ptrdiff_t low = 0, high = std::ssize(numbers) - 1; low < high;) {
+    std::ptrdiff_t pivot = low;
+    for (std::ptrdiff_t i = low + 1; i <= high; ++i) {
+      if (value(i) < value(low)) std::swap(numbers[++pivot], numbers[i]);
+    }
+    std::swap(numbers[low], numbers[pivot]);
+    if (pivot <= rank) low = pivot + 1;
+    if (pivot >= rank) high = pivot - 1;
+  }
+}
+
+const KdNode* build_range(KdTree& tree, std::int32_t first, std::int32_t last,
+                          const KdNode* parent) {
+  if (last < first) return nullptr;
+  KdNode& node = new_node(tree, first, last);
+  const Numbers numbers = Numbers(tree.index).subspan(first - 1, last - first + 1);
+  const bool small = numbers.size() <= max_leaf_size;
+  if (small || !parent) {
+    measure(tree.points, numbers, node.box);
+  } else {
+    estimate(tree.points, numbers, *parent, node.box);
+  }
+  if (small) return &node;
+  if (const Cut cut = find_cut(tree.points, numbers, node.box); cut.divides(numbers)) {
+    branch(tree, node, cut);
+  }
+  return &node;
+}
+
+void rebuild(KdTree& tree) {
+  tree.root = nullptr;
+  tree.storage.release();
+  tree.index.resize(tree.points.count);
+  std::iota(tree.index.begin(), tree.index.end(), 1);
+  tree.root = build_range(tree, 1, tree.points.count, nullptr);
+  if (tree.rearrange) copy_points(tree);
+}
+
+std::unique_ptr<KdTree> make_tree(PointSet points, bool sort, bool rearrange) {
+  auto tree = std::make_unique<KdTree>();
+  tree->points = points;
+  tree->sort = sort;
+  tree->rearrange = rearrange;
+  rebuild(*tree);
+  return tree;
+}
+
+std::unique_ptr<KdTree> make_plane_tree(std::span<const Point> points) {
+  static_assert(sizeof(Point) == 2 * sizeof(double));
+  const PointSet set{reinterpret_cast<const double*>(points.data()), 2, 2,
+                     static_cast<std::int32_t>(points.size())};
+  auto tree = make_tree(set, true, true);
+  tree->points.coordinates = nullptr;
+  return tree;
+}
+
+}  // namespace gridova
