@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "gridova/failure.hpp"
 #include "support/text.hpp"
 
 namespace gridova {
@@ -22,6 +23,11 @@ inline constexpr std::size_t pair_count = 11;
 constexpr std::size_t index_of(Variable variable) { return static_cast<std::size_t>(variable); }
 constexpr std::size_t index_of(Pair pair) { return static_cast<std::size_t>(pair) - 1; }
 constexpr Pair pair_at(std::size_t index) { return static_cast<Pair>(index + 1); }
+
+constexpr std::optional<Pair> numbered_pair(int number) {
+  if (number < 1 || number > static_cast<int>(pair_count)) return {};
+  return static_cast<Pair>(number);
+}
 
 struct PairDefinition {
   std::string_view name;
@@ -58,6 +64,10 @@ constexpr std::optional<Pair> parse_pair(std::string_view name) {
     if (name[0] == known[0] && name[1] == known[1]) return pair_at(i);
   }
   return std::nullopt;
+}
+
+inline Failure unsupported_pair(std::string_view name) {
+  return Failure(" Gridova: Input specification ", support::trimmed(name), " not supported....");
 }
 
 }  // namespace gridova

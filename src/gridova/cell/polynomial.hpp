@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "gridova/point.hpp"
 
@@ -10,6 +11,12 @@ namespace gridova {
 
 /// The values are the method codes by which a host names them.
 enum class Basis { bilinear = 1, biquadratic = 2, bicubic = 3 };
+
+constexpr std::optional<Basis> numbered_basis(int code) {
+  if (code < static_cast<int>(Basis::bilinear) || code > static_cast<int>(Basis::bicubic))
+    return {};
+  return static_cast<Basis>(code);
+}
 
 /// m: the number of powers of each variable.
 constexpr int order(Basis basis) { return static_cast<int>(basis) + 1; }

@@ -155,6 +155,10 @@ Mesh read_mesh(const std::string& path) {
 }
 
 void write_plot(const std::string& path, const Mesh& mesh, const NodeStates& states) {
+  for (std::size_t z = 0; z < mesh.size(); ++z) {
+    if (z < states.size() && states[z].size() >= mesh[z].xy.size()) continue;
+    throw TableError("Gridova: too few node states for the mesh plot file " + path);
+  }
   const bool written = support::replace_file(path, [&](std::FILE* file) {
     support::write_record(file,
                           R"(VARIABLES = "X",  "Y",  "P",  "T",  "D",  "V", "H",  "S", "U", "C")");

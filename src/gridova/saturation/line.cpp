@@ -39,8 +39,7 @@ SaturatedState saturated(const NodeState& n) {
 }
 
 SaturatedState refused(double T) {
-  SaturatedState state;
-  for (const auto field : saturated_fields) state.*field = support::undefined;
+  SaturatedState state = undefined_state();
   state.T = T;
   return state;
 }
@@ -53,6 +52,12 @@ SaturatedState ask_host(double T, double q, MaybeFailure& first_failure) {
 }
 
 }  // namespace
+
+SaturatedState undefined_state() {
+  SaturatedState state{};
+  for (const auto field : saturated_fields) state.*field = support::undefined;
+  return state;
+}
 
 SampledLine sample_line(const FluidConstants& fluid, double y_min, double y_max) {
   const bool range_given = y_min != 0 || y_max != 0;

@@ -24,6 +24,8 @@ inline constexpr std::array saturated_fields = [] {
                     &S::zeta, &S::theta, &S::kappa, &S::gamma, &S::eta, &S::lambda};
 }();
 
+SaturatedState undefined_state();
+
 struct SatPoint {
   SaturatedState liquid;
   SaturatedState vapour;

@@ -20,6 +20,7 @@ struct KdResultHeap {
   std::int32_t size = 0;
   KdMatch* elements = nullptr;
 
+  bool holds(std::ptrdiff_t position) const { return position >= 1 && position <= size; }
   KdMatch& at(std::ptrdiff_t position) const { return elements[position - 1]; }
   KdMatch& top() const { return at(1); }
 

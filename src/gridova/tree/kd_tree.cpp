@@ -79,15 +79,6 @@ void branch(KdTree& tree, KdNode& node, Cut cut) {
   }
 }
 
-void copy_points(KdTree& tree) {
-  const std::int32_t dimension = tree.points.dimension;
-  tree.rearranged.resize(tree.index.size() * dimension);
-  double* copy = tree.rearranged.data();
-  for (const std::int32_t number : tree.index) {
-    for (int k = 0; k < dimension; ++k) *copy++ = tree.points.point(number)[k];
-  }
-}
-
 }  // namespace
 
 KdInterval spread(PointSet points, std::span<const std::int32_t> numbers, int coordinate) {
@@ -141,6 +132,15 @@ const KdNode* build_range(KdTree& tree, std::int32_t first, std::int32_t last,
     branch(tree, node, cut);
   }
   return &node;
+}
+
+void copy_points(KdTree& tree) {
+  const std::int32_t dimension = tree.points.dimension;
+  tree.rearranged.resize(tree.index.size() * dimension);
+  double* copy = tree.rearranged.data();
+  for (const std::int32_t number : tree.index) {
+    for (int k = 0; k < dimension; ++k) *copy++ = tree.points.point(number)[k];
+  }
 }
 
 void rebuild(KdTree& tree) {

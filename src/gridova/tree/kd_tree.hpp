@@ -60,6 +60,9 @@ std::unique_ptr<KdTree> make_tree(PointSet points, bool sort, bool rearrange);
 /// Builds the index, the nodes and the copy anew from the tree's points.
 void rebuild(KdTree& tree);
 
+/// Makes the copy follow the index.
+void copy_points(KdTree& tree);
+
 /// Orders the positions first..last and returns their node; null for an empty range.
 const KdNode* build_range(KdTree& tree, std::int32_t first, std::int32_t last,
                           const KdNode* parent);
