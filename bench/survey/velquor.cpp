@@ -1,0 +1,58 @@
+// Prints the share of states that each input pair of libvelquor solves, and its boiling points.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "fluids/fluid_library.hpp"
+#include "velquor/round_trips.hpp"
+
+namespace {
+
+using namespace test::velquor;
+
+void print_tally(const Pair& pair, const Tally& tally) {
+  std::printf("  %s %6d %8.1f %% %9d %7d  ", std::string(pair.name).c_str(), tally.asked,
+              100 * tally.share(), tally.elsewhere, tally.unsound);
+  for (const auto& [code, count] : tally.refusals) std::printf(" %d (%d)", code, count);
+  std::printf("\n");
+}
+
+void survey(const char* title, const std::vector<std::string_view>& names, int count, bool pure) {
+  std::array<Tally, all_pairs.size()> tallies;
+  std::printf("%s: %d states of each\n", title, count);
+  for (const std::string_view name : names) {
+    fluids::set(name);
+    const std::vector<State> states = draw_states(count);
+    const auto solved = std::count_if(states.begin(), states.end(), std::mem_fn(&State::solved));
+    Tally by_ph;
+    add_round_trips(ph, states, pure, by_ph);
+    std::printf("  %-24s %5.1f %% solved by tp or tq, %5.1f %% of those by ph\n",
+                std::string(name).c_str(), 100.0 * solved / count, 100 * by_ph.share());
+    for (std::size_t k = 0; k < all_pairs.size(); ++k) {
+      add_round_trips(all_pairs[k], states, pure, tallies[k]);
+    }
+  }
+  std::printf("\n      asked   returned elsewhere unsound   refused: code (count)\n");
+  for (std::size_t k = 0; k < all_pairs.size(); ++k) print_tally(all_pairs[k], tallies[k]);
+  std::printf("\n");
+}
+
+void print_boiling_points() {
+  constexpr double atmosphere = 101325;  // Pa
+  std::printf("Normal boiling points: computed less measured\n");
+  for (const std::string_view name : fluids::pure_names()) {
+    const auto measured = fluids::normal_boiling_point(name);
+    if (!measured) continue;
+    fluids::set(name);
+    std::printf("  %-24s %+.2f K\n", std::string(name).c_str(),
+                solve(pq, atmosphere, 0).T - *measured);
+  }
+}
+
+}  // namespace
+
+int main() {
+  survey("Pure fluids", fluids::pure_names(), 2000, true);
+  survey("Mixtures", fluids::mixture_names(), 400, false);
+  print_boiling_points();
+}

@@ -1,0 +1,123 @@
+#include "velquor/eos/cubic.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "velquor/numerics/roots.hpp"
+
+namespace velquor {
+
+constinit ReducedParameters block::aabb{};
+
+namespace {
+
+constexpr double z_tolerance = 1e-8;
+constexpr double small_z = 0.01;  // below this the tolerance shrinks with Z, as a thin liquid needs
+
+constexpr double safeguarded_tolerance = 3e-8;
+constexpr int safeguarded_max_steps = 1000;
+constexpr double safeguarded_retreat = 0.3;
+
+constexpr double one_third = 0.33333333333;
+constexpr std::array<double, 3> full_turns{0, 6.28318530718, 12.56637061436};
+
+/// Cardano's formula.
+double single_root(const Cubic& cubic) {
+  const double r = cubic.cardano_r();
+  const double S = std::pow(std::abs(r) + std::sqrt(-cubic.discriminant()), one_third);
+  return -sgn(r) * (S + cubic.cardano_q() / S) - cubic.c2 / 3;
+}
+
+/// Of three roots, Newton's method reaches the least from B and the greatest from B + 1.
+double start_value(const Cubic& cubic, double B, Phase phase) {
+  if (cubic.discriminant() < 0) return single_root(cubic);
+  return phase == Phase::liquid ? B : B + 1;
+}
+
+double safeguarded_start(double b, Phase phase) {
+  if (phase == Phase::liquid) return b;
+  return phase == Phase::vapour ? std::max(b, 1.0) : 0;
+}
+
+/// Newton's method that never goes below B, and jumps away from where the cubic falls.
+Error safeguarded_newton(const Cubic& cubic, double B, double& Z) {
+  if (std::abs(cubic.value(Z) / cubic.slope(Z)) <= safeguarded_tolerance) return Error::none;
+  bool jumped = false;
+  for (int step = 0; step < safeguarded_max_steps; ++step) {
+    if (!jumped && std::abs(cubic.value(Z)) <= safeguarded_tolerance) return Error::none;
+    jumped = cubic.slope(Z) < 0;
+    if (jumped) {
+      Z *= 2;
+      if (cubic.value(Z) < 0) Z = std::max(B, safeguarded_retreat * Z);
+      continue;
+    }
+    const double dZ = cubic.value(Z) / cubic.slope(Z);
+    Z = std::max(Z - dZ, B);
+    if (std::abs(dZ) <= safeguarded_tolerance) return Error::none;
+  }
+  return Error::newton_not_converged;
+}
+
+}  // namespace
+
+double calc_p(const double& T, const double& v, const double& a, const double& b) {
+  return R * T / (v - b) - a / attraction_denominator(v, b);
+}
+
+void calc_v(const double& a, const double& b, const double& T, const double& P, const Phase& phase,
+            double& v, Error& ierr) {
+  if (P <= 0 || T <= 0) {
+    ierr = Error::t_or_p_not_positive;
+    return;
+  }
+  block::aabb = reduced_parameters(a, b, T, P);
+  const double start = start_value(compressibility_cubic(block::aabb), block::aabb.BB, phase);
+  const double tolerance = z_tolerance * std::min(1.0, std::abs(start) / small_z);
+  v = R * T * newton(funczz, start, tolerance, ierr) / P;
+}
+
+void calc_v_nr(const double& a, const double& b, const double& T, const double& P,
+               const Phase& phase, double& v, Error& ierr) {
+  if (P <= 0 || T <= 0) {
+    ierr = Error::t_or_p_not_positive;
+    return;
+  }
+  const ReducedParameters reduced = reduced_parameters(a, b, T, P);
+  double Z = safeguarded_start(b, phase);
+  ierr = safeguarded_newton(compressibility_cubic(reduced), reduced.BB, Z);
+  v = R * T * Z / P;
+}
+
+void funczz(const double& Z, double& f, double& dfdz) {
+  const Cubic cubic = compressibility_cubic(block::aabb);
+  f = cubic.value(Z);
+  dfdz = cubic.slope(Z);
+}
+
+double fz(const double& Z, const double& AA, const double& BB) {
+  return compressibility_cubic({AA, BB}).value(Z);
+}
+
+double dfz(const double& Z, const double& AA, const double& BB) {
+  return compressibility_cubic({AA, BB}).slope(Z);
+}
+
+void calc_cubicroots(const Cubic& cubic, std::array<double, 3>& roots, Error& ierr) {
+  const double q = cubic.cardano_q();
+  const double centre = -cubic.c2 / 3;
+  if (cubic.discriminant() < 0) return roots.fill(single_root(cubic));
+  if (cube(q) == 0) return roots.fill(centre);  // a triple root
+
+  const double cosine = cubic.cardano_r() / std::sqrt(cube(q));
+  if (cosine > 1 || cosine < -1) {
+    ierr = Error::bad_cosine;
+    return;
+  }
+  std::transform(full_turns.begin(), full_turns.end(), roots.begin(), [&](double turns) {
+    return centre - 2 * std::sqrt(q) * std::cos((std::acos(cosine) + turns) / 3);
+  });
+}
+
+double sgn(const double& x) { return x >= 0 ? 1 : -1; }
+
+}  // namespace velquor

@@ -1,0 +1,76 @@
+// The Peng-Robinson equation, P = RT/(v - b) - a/(v^2 + 2bv - b^2), and its roots in v.
+// T in K, P in Pa, v and b in m3/mol, a in Pa m6/mol2.
+#pragma once
+
+#include <array>
+
+#include "velquor/error.hpp"
+#include "velquor/fluid/fluid.hpp"
+#include "velquor/numerics/series.hpp"
+
+namespace velquor {
+
+/// A = aP/(RT)^2 and B = bP/RT.
+struct ReducedParameters {
+  double AA, BB;
+};
+
+namespace block {
+
+/// Of the last cubic that `calc_v` solved.
+extern ReducedParameters aabb EXPORT_AS(aabb_);
+
+}  // namespace block
+
+inline ReducedParameters reduced_parameters(double a, double b, double T, double P) {
+  const double RT = R * T;
+  return {a * P / square(RT), b * P / RT};
+}
+
+/// Z^3 + c2 Z^2 + c1 Z + c0
+struct Cubic {
+  double c2, c1, c0;
+
+  double value(double Z) const { return ((Z + c2) * Z + c1) * Z + c0; }
+  double slope(double Z) const { return (3 * Z + 2 * c2) * Z + c1; }
+
+  double cardano_q() const { return (square(c2) - 3 * c1) / 9; }
+  double cardano_r() const { return (2 * cube(c2) - 9 * c2 * c1 + 27 * c0) / 54; }
+
+  /// Negative where there is only one real root.
+  double discriminant() const { return cube(cardano_q()) - square(cardano_r()); }
+};
+
+/// The equation of state in the compressibility factor Z = Pv/RT.
+inline Cubic compressibility_cubic(ReducedParameters reduced) {
+  const auto [A, B] = reduced;
+  return {B - 1, A - 2 * B - 3 * square(B), B * (square(B) + B - A)};
+}
+
+/// The denominator of the attraction term, w = v^2 + 2bv - b^2.
+inline double attraction_denominator(double v, double b) { return v * v + 2 * b * v - b * b; }
+
+double calc_p(const double& T, const double& v, const double& a, const double& b)
+    EXPORT_AS(calc_p_);
+
+/// The molar volume of a phase. Where the cubic has one real root, both phases get it.
+void calc_v(const double& a, const double& b, const double& T, const double& P, const Phase& phase,
+            double& v, Error& ierr) EXPORT_AS(calc_v_);
+
+/// The same by a Newton iteration that keeps out of the unstable part of the isotherm.
+void calc_v_nr(const double& a, const double& b, const double& T, const double& P,
+               const Phase& phase, double& v, Error& ierr) EXPORT_AS(calc_v_nr_);
+
+/// Value and slope of the cubic in Z: of the last `calc_v`, or with the given A and B.
+void funczz(const double& Z, double& f, double& dfdz) EXPORT_AS(funczz_);
+double fz(const double& Z, const double& AA, const double& BB) EXPORT_AS(fz_);
+double dfz(const double& Z, const double& AA, const double& BB) EXPORT_AS(dfz_);
+
+/// The real roots of any cubic; a single one fills all three places. ierr is written on failure.
+void calc_cubicroots(const Cubic& cubic, std::array<double, 3>& roots, Error& ierr)
+    EXPORT_AS(calc_cubicroots_);
+
+/// 1 for x >= 0, else -1.
+double sgn(const double& x) EXPORT_AS(sgn_);
+
+}  // namespace velquor

@@ -1,0 +1,27 @@
+// Fugacity coefficients, which decide every phase equilibrium. T in K, P in Pa, v in m3/mol.
+//
+// When the molar volume does not converge they are formed from its last iterate, and keep its code.
+#pragma once
+
+#include "velquor/eos/mixing.hpp"
+#include "velquor/error.hpp"
+
+namespace velquor {
+
+/// ln phi of a pure substance, and the molar volume of its phase; 0 on failure.
+double ln_fugacity_coefficient(Parameters parameters, double P, double T, Phase phase, double& v,
+                               Error& ierr);
+
+/// phi of every component in a phase of composition x, which is taken as it stands.
+Error fugacity_coefficients(const MixingRule& rule, const Composition& x, double P, Phase phase,
+                            PerComponent& phi);
+
+/// `ln_fugacity_coefficient` of component i.
+double lnfi(const Component& i, const double& P, const double& T, const Phase& phase, double& v,
+            Error& ierr) EXPORT_AS(lnfi_);
+
+/// `fugacity_coefficients` at T.
+void calc_fimix(const Composition& x, const double& P, const double& T, const Phase& phase,
+                PerComponent& phi, Error& ierr) EXPORT_AS(calc_fimix_);
+
+}  // namespace velquor

@@ -1,0 +1,61 @@
+#include "velquor/equilibrium/saturation_temperature.hpp"
+
+#include "velquor/equilibrium/memo.hpp"
+#include "velquor/equilibrium/saturation_pressure.hpp"
+#include "velquor/numerics/ridders.hpp"
+#include "velquor/numerics/roots.hpp"
+
+namespace velquor {
+
+constinit block::SaturationTarget block::psatvars{};
+
+namespace {
+
+using block::psatvars;
+
+constexpr double newton_tolerance = 0.001;  // K
+constexpr double difference_step = 0.1;     // K
+
+constinit ComponentArray<Memo<Result>> memos{};
+
+}  // namespace
+
+void calc_tsat(const Component& i, const double& P, double& Tsat, Error& ierr) {
+  psatvars = {P, i};
+  if (P > fluid.PC[i]) {
+    ierr = Error::tsat_supercritical;
+    return;
+  }
+  Tsat = bracket2(deltapsat, fluid.TC[i], fluid.TMIN[i], 0, ierr);
+  if (ierr == Error::not_bracketed) Tsat = newton(functsat, fluid.TMIN[i], newton_tolerance, ierr);
+}
+
+Result saturation_temperature(Component i, double P) {
+  return memos[i].recall(P, [&] {
+    Result T;
+    calc_tsat(i, P, T.value, T.error);
+    return T;
+  });
+}
+
+double deltapsat(const double& T, Error& ierr) {
+  const Result P = saturation_pressure(psatvars.ICOMP, T);
+  ierr = P.error;
+  return failed(ierr) ? 0 : P.value - psatvars.PTARGET;
+}
+
+double ft(const double& T) {
+  return saturation_pressure(psatvars.ICOMP, T).value - psatvars.PTARGET;
+}
+
+double dft(const double& T) {
+  double error_estimate;
+  return dfridr3(ft, T, difference_step, error_estimate);
+}
+
+void functsat(const double& T, double& f, double& df) {
+  f = ft(T);
+  df = dft(T);
+}
+
+}  // namespace velquor

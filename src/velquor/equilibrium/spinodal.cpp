@@ -1,0 +1,89 @@
+#include "velquor/equilibrium/spinodal.hpp"
+
+#include <cmath>
+
+#include "velquor/eos/cubic.hpp"
+#include "velquor/numerics/roots.hpp"
+
+namespace velquor {
+
+constinit block::Isotherm block::detjvars{};
+constinit block::Quartic block::p_coeff{};
+
+namespace {
+
+constexpr int scan_steps = 200;
+constexpr double scan_tolerance = 1e-6;     // Pa
+constexpr double quartic_tolerance = 1;     // Pa
+constexpr double nearly_critical = 0.9999;  // T/Tc
+constexpr double lowest_pressure = 1e-8;    // P/Pc
+
+/// Near the critical point both spinodals lie between two straight lines through it.
+PressureRange scan_between_lines(const SpinodalConstants& c, Parameters parameters, double T) {
+  const auto line = [&](double slope) { return c.Pc * (1 - slope + slope * (T / c.Tc)); };
+  block::detjvars = {T, parameters.a, parameters.b};
+  Error ignored;
+  double lo[2], hi[2];
+  if (!find_sign_changes([&](double P) { return detj(P, ignored); }, line(c.w1), line(c.w2),
+                         scan_steps, lo, hi, 2)) {
+    return {.error = Error::too_few_sign_changes};
+  }
+  const double lower = bracket2(detj, lo[0], hi[0], scan_tolerance, ignored);
+  const double upper = bracket2(detj, lo[1], hi[1], scan_tolerance, ignored);
+  return {.upper = upper, .lower = lower, .lower_is_spinodal = true};
+}
+
+/// Further down the liquid's spinodal pressure is negative, and only the vapour's is needed.
+PressureRange solve_quartic(const SpinodalConstants& c, Parameters parameters, double T) {
+  calc_q(parameters.a, parameters.b, T);
+  PressureRange range;
+  const double root = newton(p_eqn, c.Pc, quartic_tolerance, range.error);
+  range.upper = std::abs(c.Pc - root) <= quartic_tolerance ? c.Pc : root;
+  range.lower = T == c.Tmin ? lowest_pressure * c.Pc : c.Psattmin;
+  return range;
+}
+
+}  // namespace
+
+PressureRange two_root_range(const SpinodalConstants& constants, Parameters parameters, double T) {
+  const double Tr = T / constants.Tc;
+  if (Tr > -(1 - constants.w1) / constants.w1) {
+    // The lines are a correlation in the acentric factor, and can miss a spinodal.
+    const PressureRange range = scan_between_lines(constants, parameters, T);
+    if (!failed(range.error) || Tr >= nearly_critical) return range;
+  }
+  return solve_quartic(constants, parameters, T);
+}
+
+void calc_prange(const double& Pc, const double& Tc, const double& Psattmin, const double& Tmin,
+                 const double& a, const double& b, const double& w1, const double& w2,
+                 const double& T, double& Pupper, double& Plower, Error& ierr) {
+  const PressureRange range = two_root_range({Pc, Tc, Psattmin, Tmin, w1, w2}, {a, b}, T);
+  ierr = range.error;
+  if (ierr == Error::too_few_sign_changes) return;
+  Pupper = range.upper;
+  Plower = range.lower;
+}
+
+double detj(const double& P, Error& ierr) {
+  const auto [T, a, b] = block::detjvars;
+  ierr = Error::none;
+  return compressibility_cubic(reduced_parameters(a, b, T, P)).discriminant();
+}
+
+void calc_q(const double& a, const double& b, const double& T) {
+  const double p = a / square(b);  // both are pressures
+  const double t = R * T / b;
+  block::p_coeff = {p / 2 + 4 * t,  //
+                    -square(p) / 4 - 7 * p * t / 2 + 5 * square(t),
+                    5 * square(p) * t / 4 - cube(p) / 8 - 11 * p * square(t) / 4 + 2 * cube(t),
+                    square(t) * (square(p) / 32 - p * t / 4 + square(t) / 4)};
+}
+
+void p_eqn(const double& P, double& f, double& df) {
+  const auto [c0, c1, c2, c3] = block::p_coeff;
+  f = (((P + c0) * P + c1) * P + c2) * P + c3;
+  df = ((4 * P + 3 * c0) * P + 2 * c1) * P + c2;
+}
+
+}  // namespace velquor
