@@ -8,6 +8,7 @@
 namespace example {
 
 void show_platform();
+void show_steam();
 
 /// A text argument: filled up with blanks to a fixed length.
 inline std::string field(std::string_view text, std::size_t length) {

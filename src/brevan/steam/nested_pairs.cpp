@@ -1,0 +1,140 @@
+// The pairs that no equation can be solved for directly. (h, s) and (u, s) search the temperature
+// along the isentrope; (v, h), (v, s) and (v, u) search the pressure along the isochore.
+#include <algorithm>
+#include <string_view>
+
+#include "brevan/steam/bracket.hpp"
+#include "brevan/steam/input_pairs.hpp"
+#include "brevan/steam/margin.hpp"
+#include "brevan/steam/messages.hpp"
+#include "brevan/steam/nested_starts.hpp"
+#include "brevan/steam/saturation.hpp"
+#include "brevan/steam/wet.hpp"
+
+namespace brevan::steam {
+namespace {
+
+constexpr double probe_pressure = 1;     // bar: splits an isochore's five decades of pressure
+constexpr double vs_lowest_limit = 990;  // bar: keeps the two start values of (v, s) apart
+
+/// A property that can be given.
+struct Quantity {
+  const Property& property;
+  std::string_view label;
+  Margin miss;
+};
+
+constexpr Quantity given_v = {volume, " V=", volume_miss};
+constexpr Quantity given_h = {enthalpy, " H=", energy_miss};
+constexpr Quantity given_s = {entropy, " S=", entropy_miss};
+constexpr Quantity given_u = {internal_energy, " U=", energy_miss};
+
+/// A line along which one quantity is fixed. A position on it is a temperature or a pressure.
+struct Path {
+  const Quantity& fixed;
+  StatePair (*state_at)(double position, double fixed, double eps);
+  double (*saturation_pressure)(const double& position);
+};
+
+constexpr Path isentrope = {given_s, state_at_ts, pws_pt};
+constexpr Path isochore = {given_v, state_at_pv, [](const double& P) { return P; }};
+
+State state_on(const Path& path, double position, double fixed, double eps, double highest_volume) {
+  const StatePair pair = path.state_at(position, fixed, eps);
+  if (!is_wet(pair.region)) return {pair};
+  return wet_state(pair, path.saturation_pressure(position), eps, highest_volume);
+}
+
+double trial(const Property& y, const Path& path, double position, double fixed, double eps) {
+  return value_of(y, state_on(path, position, fixed, eps, rounded_highest_volume));
+}
+
+/// The state on a path at which `sought` is y. A search also ends where there is no root, so the
+/// result must show both values.
+StatePair search(const Path& path, double fixed, const Quantity& sought, double y, Interval start,
+                 double eps) {
+  const auto f = [&](double position) {
+    return trial(sought.property, path, position, fixed, eps) - y;
+  };
+  Bracket bracket = {start.a, start.b};
+  const double root = find_root(f, bracket, {y, eps}).x;
+  const State state = state_on(path, root, fixed, eps, region3_highest_volume);
+  const auto has = [&](const Quantity& q, double value) {
+    return q.miss.agree(value_of(q.property, state), value);
+  };
+  return has(sought, y) && has(path.fixed, fixed) ? state.pair : no_state;
+}
+
+Region refuse(Labelled first, Labelled second) {
+  write_refusal(" SUB-REGION CANNOT BE CALCULATED IN THIS STATE", Notation::leading_zero,
+                {first, second});
+  return Region::none;
+}
+
+Region solve_on_isentrope(const Quantity& sought, double& y, double& s, Interval start,
+                          double eps) {
+  const StatePair state = search(isentrope, s, sought, y, start, eps);
+  if (state.region == Region::none) return refuse({sought.label, y}, {given_s.label, s});
+  return hand_back(state, y, s);
+}
+
+Interval start_pressures(const Property& property, double v, double y, double eps) {
+  auto [low, high] = isochore_pressures(v);
+  if (&property == &entropy) low = std::min(low, vs_lowest_limit);
+  if (low < probe_pressure && high > probe_pressure) {
+    (trial(property, isochore, probe_pressure, v, eps) < y ? low : high) = probe_pressure;
+  }
+  return &property == &enthalpy ? Interval{high, low} : Interval{low, high};
+}
+
+Region solve_on_isochore(const Quantity& sought, double& v, double& y, double eps) {
+  const Interval start = start_pressures(sought.property, v, y, eps);
+  const StatePair state = search(isochore, v, sought, y, start, eps);
+  if (state.region == Region::none) return refuse({given_v.label, v}, {sought.label, y});
+  return hand_back(state, v, y);
+}
+
+}  // namespace
+
+Region pwsrhs(double& h, double& s, const double& eps) {
+  return solve_on_isentrope(given_h, h, s, hs_temperatures(s), eps);
+}
+
+Region pwsrus(double& u, double& s, const double& eps) {
+  if (u < least_internal_energy) return refuse({given_u.label, u}, {given_s.label, s});
+  return solve_on_isentrope(given_u, u, s, us_temperatures(s), eps);
+}
+
+Region pwsrvh(double& v, double& h, const double& eps) {
+  return solve_on_isochore(given_h, v, h, eps);
+}
+
+Region pwsrvs(double& v, double& s, const double& eps) {
+  return solve_on_isochore(given_s, v, s, eps);
+}
+
+Region pwsrvu(double& v, double& u, const double& eps) {
+  return solve_on_isochore(given_u, v, u, eps);
+}
+
+double pws_ht(const double& T, const double& s, const double& eps) {
+  return trial(enthalpy, isentrope, T, s, eps);
+}
+
+double pws_ut(const double& T, const double& s, const double& eps) {
+  return trial(internal_energy, isentrope, T, s, eps);
+}
+
+double pws_hp(const double& P, const double& v, const double& eps) {
+  return trial(enthalpy, isochore, P, v, eps);
+}
+
+double pws_sp(const double& P, const double& v, const double& eps) {
+  return trial(entropy, isochore, P, v, eps);
+}
+
+double pws_up(const double& P, const double& v, const double& eps) {
+  return trial(internal_energy, isochore, P, v, eps);
+}
+
+}  // namespace brevan::steam

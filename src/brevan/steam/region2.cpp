@@ -1,0 +1,214 @@
+// Region 2, vapour and gas. With X = exp(b (1 - theta)), its reduced Gibbs function is
+//   zeta = I1 theta ln beta + B0 theta (1 - ln theta) + sum(n = 1..5) B0n theta^(n-1)
+//        - sum(m = 1..5) beta^m Sm - sum(m = 6..8) Nm/Dm + beta (beta/beta_L)^10 R
+//   D6 = beta^-4 + b61 X^14,  D7 = beta^-5 + b71 X^19,  D8 = beta^-6 + b81 X^54 + b82 X^27,
+// where Sm, Nm and R are sums of terms B X^z. A derivative by theta multiplies such a term by -z b.
+// Each derivative below lists its terms in the order of zeta.
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "brevan/steam/boundary.hpp"
+#include "brevan/steam/constants.hpp"
+#include "brevan/steam/preparation.hpp"
+#include "brevan/steam/region2_coefficients.hpp"
+#include "brevan/steam/regions.hpp"
+#include "brevan/steam/series.hpp"
+
+namespace brevan::steam {
+
+using namespace region2;
+
+constinit std::array<double, 36> pws_t2 EXPORT_AS(pws_t2_) = {
+    B0,      B0n[0],  B0n[1],  B0n[2],  B0n[3],  B0n[4],  S1[0].B, S1[1].B, S2[0].B,
+    S2[1].B, S2[2].B, S3[0].B, S3[1].B, S4[0].B, S4[1].B, S5[0].B, S5[1].B, S5[2].B,
+    N6[0].B, N6[1].B, N7[0].B, N7[1].B, N8[0].B, N8[1].B, b,       b61,     b71,
+    b81,     b82,     B9n[0],  B9n[1],  B9n[2],  B9n[3],  B9n[4],  B9n[5],  B9n[6]};
+
+/// A number after theta, beta or ratio is an exponent.
+struct Region2State {
+  double inverse_theta, theta, theta2, theta3, theta4;
+  std::array<double, exponents.size()> powers_of_X;
+  double beta, beta2, beta3, beta4, beta5, beta6, beta7;
+  double D8, E8, D7, E7, D6, E6;  ///< Em = X (dDm/dX)/Dm
+  double beta_L, ratio, ratio10;  ///< ratio = beta/beta_L
+  double g;                       ///< 10 (dbeta_L/dtheta)/beta_L
+  double B61_X, B71_X6, B81_X10;  ///< only for the host
+};
+static_assert(sizeof(Region2State) == 44 * sizeof(double));
+constinit Region2State pws_s2 EXPORT_AS(pws_s2_) = {};
+
+namespace {
+
+constexpr Validity validity = {.first = {triple_pressure, highest_pressure},
+                               .T = {triple_temperature, highest_temperature},
+                               .code = Report::pressure_and_temperature_out_of_range};
+
+constinit LastState last;
+
+/// X^z.
+template <int z>
+double X(const Region2State& s) {
+  return std::get<slot_of(z)>(s.powers_of_X);
+}
+
+template <std::size_t... slots>
+std::array<double, sizeof...(slots)> powers_of(double X, std::index_sequence<slots...>) {
+  return {power<exponents[slots]>(X)...};
+}
+
+void set_temperature(Region2State& s, double theta) {
+  s.powers_of_X =
+      powers_of(std::exp(b * (1 - theta)), std::make_index_sequence<exponents.size()>());
+  s.inverse_theta = 1 / theta;
+  s.theta = theta;
+  s.theta2 = power<2>(theta);
+  s.theta3 = power<3>(theta);
+  s.theta4 = power<4>(theta);
+  s.beta_L = boundary_beta(theta);
+  s.g = 10 * boundary_slope(theta) / s.beta_L;
+  s.B61_X = N6[0].B * X<1>(s);
+  s.B71_X6 = N7[0].B * X<6>(s);
+  s.B81_X10 = N8[0].B * X<10>(s);
+}
+
+void set_pressure(Region2State& s, double beta) {
+  s.beta = beta;
+  s.beta2 = power<2>(beta);
+  s.beta3 = power<3>(beta);
+  s.beta4 = power<4>(beta);
+  s.beta5 = power<5>(beta);
+  s.beta6 = power<6>(beta);
+  s.beta7 = power<7>(beta);
+  s.D6 = 1 / s.beta4 + b61 * X<14>(s);
+  s.D7 = 1 / s.beta5 + b71 * X<19>(s);
+  s.D8 = 1 / s.beta6 + (b81 * X<27>(s) + b82) * X<27>(s);
+  s.E6 = 14 * b61 * X<14>(s) / s.D6;
+  s.E7 = 19 * b71 * X<19>(s) / s.D7;
+  s.E8 = 27 * X<27>(s) * (2 * b81 * X<27>(s) + b82) / s.D8;
+  s.ratio = beta / s.beta_L;
+  s.ratio10 = power<10>(s.ratio);
+}
+
+const Region2State& prepared(double P, double T) {
+  if (P == last.first && T == last.T) return pws_s2;
+  if (T != last.T) set_temperature(pws_s2, reduced_temperature(T));
+  set_pressure(pws_s2, reduced_pressure(P));
+  last = {P, T};
+  pws_cu.P = P;
+  pws_cu.T = T;
+  check_range(validity, P, T);
+  return pws_s2;
+}
+
+// What takes the place of B in a sum of terms, as the equation is differentiated.
+constexpr auto B = [](const Term& term) { return term.B; };
+constexpr auto zB = [](const Term& term) { return term.zB; };
+constexpr auto zbB = [](const Term& term) { return term.zbB; };
+constexpr auto zzB = [](const Term& term) { return term.z * term.z * term.B; };
+
+/// The sum of factor(term) X^z.
+template <const auto& terms, class Factor>
+double sum(const Region2State& s, Factor factor) {
+  return horner<0, std::size(terms) - 1>(
+      1, [&](int i) { return factor(terms[i]) * s.powers_of_X[terms[i].slot]; });
+}
+
+/// The sum of beta^m Sm.
+template <class Factor>
+double virial_sum(const Region2State& s, Factor factor) {
+  return s.beta * sum<S1>(s, factor) + s.beta2 * sum<S2>(s, factor) + s.beta3 * sum<S3>(s, factor) +
+         s.beta4 * sum<S4>(s, factor) + s.beta5 * sum<S5>(s, factor);
+}
+
+/// R, with factor(n) B9n in the place of B9n.
+template <class Factor>
+double R(const Region2State& s, Factor factor) {
+  return horner<0, 6>(X<1>(s), [&](int n) { return factor(n) * B9n[n]; });
+}
+
+double R(const Region2State& s) { return polynomial(B9n, X<1>(s)); }
+
+/// chi = d(zeta)/d(beta).
+double chi(const Region2State& s) {
+  const double virial = sum<S1>(s, B) + 2 * s.beta * sum<S2>(s, B) + 3 * s.beta2 * sum<S3>(s, B) +
+                        4 * s.beta3 * sum<S4>(s, B) + 5 * s.beta4 * sum<S5>(s, B);
+  const double quotients = 4 * sum<N6>(s, B) / (s.beta5 * s.D6 * s.D6) +
+                           5 * sum<N7>(s, B) / (s.beta6 * s.D7 * s.D7) +
+                           6 * sum<N8>(s, B) / (s.beta7 * s.D8 * s.D8);
+  return reduced_gas_constant * s.theta / s.beta - virial - quotients + 11 * s.ratio10 * R(s);
+}
+
+/// X d(N/D)/dX.
+template <const auto& N>
+double quotient_slope(const Region2State& s, double D, double E) {
+  return (sum<N>(s, zB) - E * sum<N>(s, B)) / D;
+}
+
+/// sigma = -d(zeta)/d(theta).
+double sigma(const Region2State& s) {
+  const double ideal = B0 * std::log(s.theta) - reduced_gas_constant * std::log(s.beta) -
+                       polynomial<1>(B0n, s.theta);
+  const double quotients = quotient_slope<N6>(s, s.D6, s.E6) + quotient_slope<N7>(s, s.D7, s.E7) +
+                           quotient_slope<N8>(s, s.D8, s.E8);
+  const double boundary = s.g * R(s) + R(s, [](int n) { return n * b; });
+  return ideal - b * (virial_sum(s, zB) + quotients) + s.beta * s.ratio10 * boundary;
+}
+
+/// N/D - theta d(N/D)/dtheta.
+template <const auto& N>
+double quotient_enthalpy(const Region2State& s, double D, double E) {
+  return (sum<N>(s, B) * (1 - b * s.theta * E) + s.theta * sum<N>(s, zbB)) / D;
+}
+
+/// eta = zeta + theta sigma.
+double eta(const Region2State& s) {
+  const double ideal = B0 * s.theta - horner<0, 4>(s.theta, [](int k) { return (k - 1) * B0n[k]; });
+  const double virial = virial_sum(s, B) + s.theta * virial_sum(s, zbB);
+  const double quotients = quotient_enthalpy<N6>(s, s.D6, s.E6) +
+                           quotient_enthalpy<N7>(s, s.D7, s.E7) +
+                           quotient_enthalpy<N8>(s, s.D8, s.E8);
+  const double boundary = (1 + s.theta * s.g) * R(s) + s.theta * R(s, times_b);
+  return ideal - virial - quotients + s.beta * s.ratio10 * boundary;
+}
+
+/// (X d/dX)^2 of N/D, given that of D.
+template <const auto& N>
+double quotient_curvature(const Region2State& s, double D, double E, double D_curvature) {
+  return (sum<N>(s, zzB) - 2 * E * sum<N>(s, zB) + (2 * E * E - D_curvature / D) * sum<N>(s, B)) /
+         D;
+}
+
+/// gamma = d(eta)/d(theta) = -theta d2(zeta)/d(theta)2.
+double gamma(const Region2State& s) {
+  const double D8_curvature = 27 * 27 * X<27>(s) * (4 * b81 * X<27>(s) + b82);
+  const double quotients = quotient_curvature<N6>(s, s.D6, s.E6, 14 * 14 * b61 * X<14>(s)) +
+                           quotient_curvature<N7>(s, s.D7, s.E7, 19 * 19 * b71 * X<19>(s)) +
+                           quotient_curvature<N8>(s, s.D8, s.E8, D8_curvature);
+  const double dg = 10 * twice_L2 / s.beta_L - square(s.g) / 10;
+  const double boundary = R(s, [&](int n) { return square(s.g + n * b) - dg; });
+  return B0 - s.theta * (polynomial<2>(B0n, s.theta) - b * b * (virial_sum(s, zzB) + quotients) +
+                         s.beta * s.ratio10 * boundary);
+}
+
+}  // namespace
+
+void comt2(const double& P, const double& T) { prepared(P, T); }
+
+double pws_c2(const double& P, const double& T) { return critical_volume * chi(prepared(P, T)); }
+
+double pws_d2(const double& P, const double& T) {
+  return enthalpy_from_reduced(eta(prepared(P, T)));
+}
+
+double pws_e2(const double& P, const double& T) {
+  return entropy_from_reduced(sigma(prepared(P, T)));
+}
+
+double pws_f2(const double& P, const double& T) {
+  return internal_energy_from(pws_d2(P, T), P, pws_c2(P, T));
+}
+
+double pws_h2(const double& P, const double& T) { return entropy_scale * gamma(prepared(P, T)); }
+
+}  // namespace brevan::steam

@@ -1,0 +1,57 @@
+// Wet states: mixtures of saturated liquid and saturated vapour. Up to 350 °C the two phases lie in
+// regions 1 and 2; above, both lie in region 3, where their volumes must be searched for.
+#pragma once
+
+#include "brevan/steam/bracket.hpp"
+#include "brevan/steam/constants.hpp"
+#include "brevan/steam/state.hpp"
+
+namespace brevan::steam {
+
+/// A point of the saturation line.
+struct SaturationPoint {
+  double P;  ///< bar
+  double T;  ///< °C
+};
+
+/// Where the search for the saturated vapour starts from above, when it is itself part of a search
+/// [m3/kg]. This lies just outside region 3, so each such search is reported.
+inline constexpr double rounded_highest_volume = 0.0088;
+
+/// A volume [m3/kg] between the liquid and the unstable root of the isotherm T [°C].
+double liquid_volume_start(double T);
+
+/// A volume [m3/kg] between the unstable root and the vapour.
+double vapour_volume_start(double T);
+
+/// v' [m3/kg] in region 3.
+double saturated_liquid_volume(SaturationPoint point, double eps);
+
+/// v'' [m3/kg] in region 3.
+double saturated_vapour_volume(SaturationPoint point, double eps,
+                               double highest = region3_highest_volume);
+
+/// A state that is ready to give its properties.
+struct State {
+  StatePair pair;
+  // Only for a wet state:
+  double Psat = 0;  ///< bar
+  StatePair liquid = no_state, vapour = no_state;
+};
+
+/// Finds the two phases of a pair (x, T).
+State wet_state(const StatePair& pair, double Psat, double eps,
+                double highest_volume = region3_highest_volume);
+
+/// A property of any state; of a wet one, y' + x (y'' - y').
+double value_of(const Property& y, const State& state);
+
+constexpr double quality(double y, double of_liquid, double of_vapour) {
+  return (y - of_liquid) / (of_vapour - of_liquid);
+}
+
+constexpr Region wet_region_at(double T) {
+  return T <= region3_lowest_temperature ? Region::wet : Region::dense_wet;
+}
+
+}  // namespace brevan::steam

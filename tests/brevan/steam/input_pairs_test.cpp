@@ -1,0 +1,224 @@
+#include <string>
+
+#include "brevan/steam/calls.hpp"
+#include "brevan/steam/round_trip.hpp"
+
+namespace steam_test {
+namespace {
+
+const Pair& pair_named(std::string_view name) {
+  return *std::find_if(std::begin(pairs), std::end(pairs),
+                       [&](const Pair& p) { return p.name == name; });
+}
+
+struct Result {
+  int32_t region;
+  double first, second;
+  std::string lines;
+};
+
+Result solve(pws_input_pair* routine, double first, double second) {
+  silence_reports();
+  const double eps = 1e-8;
+  Result result = {0, first, second, ""};
+  result.lines = lines_of([&] { result.region = routine(&result.first, &result.second, &eps); });
+  return result;
+}
+
+TEST(InputPairs, PlaceStatesOnAndNearTheBoundaries) {
+  const double Ts = call(pws_it_, 1), Ps = call(pws_pt_, 300), PL = boundary_pressure(425);
+  const double h350 = call(pws_d1_, 300, 350), s350 = call(pws_e1_, 300, 350);
+  const double v350 = call(pws_c1_, 300, 350), vL = call(pws_c2_, PL, 425);
+  const double hL = call(pws_d2_, PL, 425), sL = call(pws_e2_, PL, 425),
+               uL = call(pws_f2_, PL, 425);
+  struct Case {
+    pws_input_pair* routine;
+    double first, second;
+    int32_t region;
+  };
+  const Case cases[] = {{pwsrpt_, 1, 20, PWS_LIQUID},
+                        {pwsrpt_, 1, 200, PWS_VAPOUR},
+                        {pwsrpt_, 200, 350, PWS_LIQUID},
+                        {pwsrpt_, 200, 360, PWS_DENSE_LIQUID},
+                        {pwsrpt_, 180, 360, PWS_DENSE_VAPOUR},
+                        {pwsrpt_, 170, 360, PWS_VAPOUR},
+                        {pwsrpt_, 250, 374.15, PWS_DENSE_LIQUID},
+                        {pwsrpt_, 250, 400, PWS_DENSE_VAPOUR},
+                        {pwsrpt_, 240, 400, PWS_VAPOUR},
+                        {pwsrpt_, 500, 700, PWS_VAPOUR},
+                        {pwsrpt_, Ps, 300, PWS_WET},
+                        {pwsrpt_, call(pws_pt_, 360), 360, PWS_DENSE_WET},
+
+                        {pwsrph_, 1, call(pws_d1_, 1, Ts), PWS_LIQUID},
+                        {pwsrph_, 1, call(pws_d2_, 1, Ts), PWS_VAPOUR},
+                        {pwsrpu_, 1, call(pws_f2_, 1, Ts), PWS_WET},
+                        {pwsrps_, 1, call(pws_e1_, 1, Ts) + 9e-9, PWS_LIQUID},
+                        {pwsrph_, 165.3512406, 2000, PWS_WET},
+                        {pwsrph_, 165.3512407, 2000, PWS_DENSE_WET},
+                        {pwsrph_, 300, h350 + 0.19, PWS_LIQUID},
+                        {pwsrph_, 300, h350 + 0.21, PWS_DENSE_LIQUID},
+                        {pwsrps_, 300, s350 + 0.00019, PWS_LIQUID},
+                        {pwsrps_, 300, s350 + 0.00021, PWS_DENSE_LIQUID},
+                        {pwsrpv_, 300, v350 * 1.00049, PWS_LIQUID},
+                        {pwsrpv_, 300, v350 * 1.00051, PWS_DENSE_LIQUID},
+                        {pwsrph_, PL, hL - 0.19, PWS_VAPOUR},
+                        {pwsrph_, PL, hL - 0.21, PWS_DENSE_VAPOUR},
+                        {pwsrpu_, PL, uL + 0.21, PWS_VAPOUR},
+                        {pwsrpu_, PL, uL + 0.19, PWS_DENSE_VAPOUR},
+                        {pwsrps_, PL, sL + 0.00021, PWS_VAPOUR},
+                        {pwsrps_, PL, sL + 0.00019, PWS_DENSE_VAPOUR},
+                        {pwsrpv_, PL, vL * 0.99951, PWS_VAPOUR},
+                        {pwsrpv_, PL, vL * 0.99949, PWS_DENSE_VAPOUR},
+                        {pwsrpx_, 165.3512406, 0.5, PWS_WET},
+                        {pwsrpx_, 221.2, 0.5, PWS_DENSE_WET},
+
+                        {pwsrtv_, 300, call(pws_c1_, Ps, 300), PWS_WET},
+                        {pwsrtu_, 300, call(pws_f1_, Ps, 300), PWS_LIQUID},
+                        {pwsrts_, 300, call(pws_e2_, Ps, 300), PWS_VAPOUR},
+                        {pwsrth_, 300, call(pws_d2_, Ps, 300), PWS_WET},
+                        {pwsrtv_, 350, 0.005, PWS_WET},
+                        {pwsrtv_, 350.001, 0.005, PWS_DENSE_WET},
+                        {pwsrth_, 374.15, 1800, PWS_DENSE_LIQUID},
+                        {pwsrtu_, 374.15, 1800, PWS_DENSE_VAPOUR},
+                        {pwsrth_, 425, hL + 0.21, PWS_VAPOUR},
+                        {pwsrth_, 425, hL + 0.19, PWS_DENSE_VAPOUR},
+                        {pwsrts_, 425, sL + 0.00021, PWS_VAPOUR},
+                        {pwsrts_, 425, sL + 0.00019, PWS_DENSE_VAPOUR},
+                        {pwsrtv_, 425, vL * 0.99951, PWS_VAPOUR},
+                        {pwsrtv_, 425, vL * 0.99949, PWS_DENSE_VAPOUR},
+                        {pwsrtv_, 591, 0.0027, PWS_VAPOUR},
+                        {pwsrtx_, 350, 0.5, PWS_WET},
+                        {pwsrtx_, 374.15, 0.5, PWS_DENSE_WET}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(solve(c.routine, c.first, c.second).region, c.region) << "case " << &c - cases;
+  }
+}
+
+TEST(InputPairs, LeaveThePairOfTheirRegion) {
+  struct Case {
+    pws_input_pair* routine;
+    double x1, x2;
+    const char *first, *T;
+  };
+  const Case cases[] = {{pwsrpt_, 1, 20, "1.000000000", "20.000000000"},
+                        {pwsrpt_, 207.21192, 360, "0.00180000", "360.000000000"},
+                        {pwsrpt_, call(pws_pt_, 50), 50, "1.000000000", "50.000000000"},
+                        {pwsrpx_, 1, 0.5, "0.500000000", "99.63"},
+                        {pwsrpx_, 200, 0.5, "0.500000000", "365.70"},
+                        {pwsrtx_, 360, 0.2, "0.200000000", "360.000000000"},
+                        {pwsrph_, 100, 3374.598243, "100.000000000", "500.0000"},
+                        {pwsrpv_, 263.79936, 0.005, "0.005000000000000", "400.0000"},
+                        {pwsrts_, 400, 4.9848482, "0.00500000", "400.000000000"},
+                        {pwsrsx_, 1.306871, 0, "0.000000000", "100.000"},
+                        {pwsrhs_, 1547.537, 4.331125, "0.5000", "100.00"},
+                        {pwsrvu_, 2.172328254, 2658.124474, "1.000000", "200.0000"}};
+  for (const Case& c : cases) {
+    const Result result = solve(c.routine, c.x1, c.x2);
+    EXPECT_THAT(result.first, RoundsTo(c.first)) << "case " << &c - cases;
+    EXPECT_THAT(result.second, RoundsTo(c.T)) << "case " << &c - cases;
+  }
+}
+
+TEST(InputPairs, RefuseWithALineAndKeepTheValues) {
+  const std::string cannot = " SUB-REGION CANNOT BE CALCULATED IN THIS STATE";
+  const std::string not_wet = " POINT IS NOT IN WET-REGION ";
+  struct Case {
+    pws_input_pair* routine;
+    double first, second;
+    std::string lines;
+  };
+  const Case cases[] = {
+      {pwsrpx_, 250, 0.5, ""},
+      {pwsrtx_, 380, 0.5, ""},
+      {pwsrth_, 100, 1400,
+       "  SUB-REGION CAN NOT BE CALCULATED IN THIS STATE  T= 1.000000000D+02 H= 1.400000000D+03\n"},
+      {pwsrtu_, -0.5, 250, " " + cannot + " T=-5.000000000D-01 U= 2.500000000D+02\n"},
+      {pwsrus_, 249, 0.8, cannot + " U= 0.249000000D+03 S= 0.800000000D+00\n"},
+      {pwsrsx_, 4.44286488, 0.3, " POINT IS BELOW CRITICAL POINT  S= 0.444286488D+01\n"},
+      {pwsrsx_, 1, 0.9, not_wet + " S= 0.100000000D+01 X= 0.900000000D+00\n"},
+      // Searches that end without a root.
+      {pwsrsx_, 1.68, 0.39, not_wet + " S= 0.168000000D+01 X= 0.390000000D+00\n"},
+      {pwsrhs_, 3990, 11.654, cannot + " H= 0.399000000D+04 S= 0.116540000D+02\n"},
+      {pwsrhs_, 100, 0, cannot + " H= 0.100000000D+03 S= 0.000000000D+00\n"}};
+  for (const Case& c : cases) {
+    const Result result = solve(c.routine, c.first, c.second);
+    EXPECT_EQ(result.region, PWS_NO_REGION) << c.lines;
+    EXPECT_EQ(result.lines, c.lines);
+    EXPECT_EQ(result.first, c.first);
+    EXPECT_EQ(result.second, c.second);
+  }
+  EXPECT_EQ(solve(pwsrus_, 250, 0.83).region, PWS_WET);
+}
+
+// Each of these leads a search astray unless it starts in the right place.
+TEST(InputPairs, SolveAwkwardStates) {
+  struct Case {
+    std::string_view pair;
+    double x1, x2;
+    char letter;
+    const char* value;
+  };
+  const Case cases[] = {{"pt", 950, 420, 'v', "0.0015"}, {"pt", 218.23, 372.9876, 'v', "0.0025"},
+                        {"ts", 450, 7.5, 'p', "13."},    {"tv", 460.2545, 0.01035916, 'p', "238."},
+                        {"sx", 9, 1, 't', "6."},         {"hs", 1338, 3.15, 't', "303."},
+                        {"us", 1278, 3.15, 't', "314."}, {"pv", 196.186828, 0.0068, 't', "366.5"}};
+  silence_reports();
+  for (const Case& c : cases) {
+    const Answer answer = ask(pair_named(c.pair), c.x1, c.x2);
+    EXPECT_EQ(answer.outcome, solved) << c.pair;
+    EXPECT_THAT(answer.state[c.letter], RoundsTo(c.value)) << c.pair;
+  }
+}
+
+TEST(InputPairs, SolveIsobarsThroughTheCriticalPoint) {
+  for (const double T : {374.12, 374.149, 374.14999, 374.15, 374.15001, 374.151, 374.18}) {
+    for (double v = 0.0029; v < 0.0035; v += 0.00001) {
+      const State state = state_of(pwsrtv_, T, v);
+      for (const std::string_view name : {"ph", "ps", "pu"}) {
+        EXPECT_THAT(state_of(pair_named(name).routine, state.P, state[name[1]]).v, Within(1e-4, v))
+            << name << ' ' << T;
+      }
+    }
+  }
+  EXPECT_EQ(pwserr_.nerr, 0);
+}
+
+TEST(InputPairs, AValueOutOfReachGetsAMessage) {
+  silence_reports();
+  EXPECT_GT(reports_of([] { state_of(pwsrtv_, 379.544798221445, -0.0227216065668387); }), 0);
+  EXPECT_EQ(ask(pair_named("ts"), 100, -3).outcome, reported);
+  // The search meets this enthalpy, but at another volume.
+  EXPECT_THAT(solve(pwsrvh_, 0.00100004409952, 13.0137031219).lines,
+              testing::EndsWith(" IN THIS STATE V= 0.100004410D-02 H= 0.130137031D+02\n"));
+}
+
+TEST(InputPairs, TheTrialFunctionsGiveTheirPropertyInEveryRegion) {
+  silence_reports();
+  Sampler sampler;
+  for (const Zone& zone : zones) {
+    const State state = sampler.next(zone);
+    EXPECT_NEAR(call(pws_ht_, state.T, state.s, 1e-10), state.h, 1e-3) << zone.name;
+    EXPECT_NEAR(call(pws_ut_, state.T, state.s, 1e-10), state.u, 1e-3) << zone.name;
+    EXPECT_NEAR(call(pws_hp_, state.P, state.v, 1e-10), state.h, 1e-3) << zone.name;
+    EXPECT_NEAR(call(pws_up_, state.P, state.v, 1e-10), state.u, 1e-3) << zone.name;
+    EXPECT_NEAR(call(pws_sp_, state.P, state.v, 1e-10), state.s, 1e-6) << zone.name;
+  }
+}
+
+TEST(InputPairs, FindTheirShareOfAllStatesAndMissNoneSilently) {
+  const auto least_share = [](std::string_view name) {
+    if (name == "th") return 0.74;
+    if (name == "sx") return 0.90;
+    return name == "tu" || name == "us" ? 0.92 : 0.99;
+  };
+  silence_reports();
+  for (const Pair& pair : pairs) {
+    Tally tally;
+    for (const Zone& zone : zones) tally += round_trips(pair, zone, 1000);
+    EXPECT_GE(tally.share(solved), least_share(pair.name)) << pair.name;
+    EXPECT_EQ(tally.counts[silently_wrong], 0) << pair.name;
+  }
+}
+
+}  // namespace
+}  // namespace steam_test
