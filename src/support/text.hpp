@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -35,6 +36,16 @@ constexpr bool same_text(std::string_view a, std::string_view b) {
 constexpr void assign(TextField field, std::string_view text, char filler = ' ') {
   const auto rest = std::copy_n(text.data(), std::min(text.size(), field.size()), field.begin());
   std::fill(rest, field.end(), filler);
+}
+
+/// The same for several texts, one after the other.
+constexpr void assign_joined(TextField field, std::initializer_list<std::string_view> texts) {
+  for (const std::string_view text : texts) {
+    const std::size_t length = std::min(text.size(), field.size());
+    std::copy_n(text.data(), length, field.begin());
+    field = field.subspan(length);
+  }
+  std::fill(field.begin(), field.end(), ' ');
 }
 
 /// A stored text of N characters, with the layout of `char[N]`.

@@ -15,6 +15,14 @@ TEST(Text, IsCutOrFilledAndComparedWithoutTrailingBlanks) {
   EXPECT_FALSE(same_text("ab", "AB"));
 }
 
+TEST(Text, IsJoinedWithinItsField) {
+  char text[] = "#####";
+  assign_joined({text, 4}, {"a", "", "b"});
+  EXPECT_STREQ(text, "ab  #");
+  assign_joined({text, 4}, {"abc", "de", "f"});
+  EXPECT_STREQ(text, "abcd#");
+}
+
 TEST(Text, ArraysWithBoundsFollowTheirStride) {
   char texts[] = "aabbccdd";
   assign(text_at({texts, 2, 2}, 2, 1), "x");
