@@ -1,4 +1,5 @@
-/* libbrevan: water and steam after IFC-67. See docs/brevan-steam.md. */
+/* libbrevan: ideal-gas mixtures, and water and steam after IFC-67.
+ * See docs/brevan-gas.md and docs/brevan-steam.md. */
 #ifndef ORVALIS_BREVAN_H
 #define ORVALIS_BREVAN_H
 
@@ -7,6 +8,137 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* ---- Ideal-gas mixtures ----
+ *
+ * A mixture is a count, as many names in fields of one length, and as many mole fractions, which
+ * should sum to 1. A state is an inputspec and the two values that its letters name:
+ *
+ *   PT TP Pv Pd Ph Ps Pu Tv Td Th Ts Tu vh vs vu dh ds du hs su
+ *
+ * P in bar, T in °C, v in m3/kg, d in kg/m3, h and u in kJ/kg, s in kJ/(kg K).
+ * Results have no meaning unless the error code is BREVAN_OK. */
+
+/* Capacity of the species table, and of a mixture. */
+enum { BREVAN_MAX_SPECIES = 250 };
+
+/* Error codes. */
+enum {
+  BREVAN_OK = 0,
+  BREVAN_UNKNOWN_COMPONENT = 1, /* a name is not in the species table, or there are too many */
+  BREVAN_UNKNOWN_INPUTSPEC = 2,
+  BREVAN_UNKNOWN_OUTPUTSPEC = 3,
+  BREVAN_NO_CONVERGENCE = 4,
+  BREVAN_NO_STATE = 5, /* no state with the given values was found in the model's range */
+  BREVAN_UNKNOWN_INFORMATION = 6,
+  BREVAN_PRESSURE_NOT_FIXED = 7 /* "Th" or "Tu" for a mixture without "H2O(IF)" */
+};
+
+/* One property, named as an output of brevan_mp_bv_allprops_: "P", "T", "v", ..., "lambda".
+ * Consecutive calls at one state solve it once. */
+double brevan_mp_bv_prop_(const char* inputspec, const double* first, const double* second,
+                          const int32_t* count, const char* names, const double* mole_fractions,
+                          const char* outputspec, int32_t* error, size_t inputspec_length,
+                          size_t name_length, size_t outputspec_length);
+
+/* All sixteen properties. */
+void brevan_mp_bv_allprops_(const char* inputspec, const double* first, const double* second,
+                            const int32_t* count, const char* names, const double* mole_fractions,
+                            double* P,        /* bar */
+                            double* T,        /* °C */
+                            double* v,        /* m3/kg */
+                            double* d,        /* kg/m3 */
+                            double* h,        /* kJ/kg */
+                            double* s,        /* kJ/(kg K) */
+                            double* u,        /* kJ/kg */
+                            double* cv,       /* kJ/(kg K) */
+                            double* dP_dT,    /* Pa/K */
+                            double* dP_dv,    /* Pa kg/m3 */
+                            double* d2P_dT2,  /* Pa/K2 */
+                            double* d2P_dv2,  /* Pa (kg/m3)^2 */
+                            double* d2P_dTdv, /* Pa kg/(m3 K) */
+                            double* dCv_dT,   /* J/(kg K2) */
+                            double* eta,      /* Pa s */
+                            double* lambda,   /* W/(m K) */
+                            int32_t* error, size_t inputspec_length, size_t name_length);
+
+/* "M_mol" in kg/mol, or the limits of the species data, "T_min" and "T_max", in °C. */
+double brevan_mp_bv_info_(const int32_t* count, const char* names, const double* mole_fractions,
+                          const char* information, int32_t* error, size_t name_length,
+                          size_t information_length);
+
+/* The species of the table. All BREVAN_MAX_SPECIES fields of `names` are written. */
+void brevan_mp_bv_compset_(int32_t* count, char* names, size_t name_length);
+
+/* Writes the greeting line to standard output. */
+void brevan_mp_brevan_sub_(void);
+
+/* The version record: 3, 0, 1, 24. */
+void brevan_mp_bv_getversion_(int32_t version[4]);
+
+/* ---- The IF97 adapter: the host's IF97 module in the shape of a model library ----
+ *
+ * An inputspec is two of p (bar), t (°C), v (m3/kg), d (kg/m3), h (kJ/kg),
+ * s (kJ/(kg K)) and, in second place, q (vapour quality); the module decides which pairs it takes.
+ * `errormsg` holds ORVALIS_NO_ERRORS after success. */
+
+/* Length of the phase compositions of if97_ov_mp_if97_allprops_. */
+enum { BREVAN_IF97_COMPONENTS = 20 };
+
+/* One component, "H2O"; `names` (texts) is filled up with "?" and `concentrations` with 0. */
+void if97_ov_mp_if97_getfluid_(int32_t* count, const orvalis_array* names,
+                               const orvalis_array* concentrations, size_t name_length);
+
+/* "M_mol" in kg/mol, "P_crit" in bar, or "T_crit", "T_min" or "T_max" in °C. */
+double if97_ov_mp_if97_getinfo_(const char* information, char* errormsg, size_t information_length,
+                                size_t errormsg_length);
+
+/* One property: "d", "q", "c" (m/s), "eta" (Pa s), "lambda" (W/(m K)), "sigma" (N/m), or an output
+ * name of if97_mp_if97_main_. */
+double if97_ov_mp_if97_prop_(const char* inputspec, const double* first, const double* second,
+                             const char* outputspec, char* errormsg, size_t inputspec_length,
+                             size_t outputspec_length, size_t errormsg_length);
+
+/* The same, or a comma-separated list of output names of if97_mp_if97_main_, into `out` (reals). */
+void if97_ov_mp_if97_props_(const char* inputspec, const double* first, const double* second,
+                            const char* outputspec, const orvalis_array* out, char* errormsg,
+                            size_t inputspec_length, size_t outputspec_length,
+                            size_t errormsg_length);
+
+/* All properties, in the units above; u in kJ/kg, cv in kJ/(kg K); x[0] = 1 - q and y[0] = q. */
+void if97_ov_mp_if97_allprops_(const char* inputspec, const double* first, const double* second,
+                               double* P, double* T, double* v, double* d, double* h, double* s,
+                               double* u, double* q, double x[BREVAN_IF97_COMPONENTS],
+                               double y[BREVAN_IF97_COMPONENTS], double* cv, double* eta,
+                               double* lambda, char* errormsg, size_t inputspec_length,
+                               size_t errormsg_length);
+
+/* The greeting and the version record of the IF97 module. */
+void if97_ov_mp_if97_ov_sub_(void);
+void if97_ov_mp_if97_getversion_(int32_t version[4]);
+
+/* ---- What a host provides for the two; found by name at first use ---- */
+
+/* The data folder of a sub-library ("Brevan"), ending with a path separator. */
+void fluidpath_(char* folder, size_t folder_length, const char* name, size_t name_length);
+
+/* In libspeciesdb: puts the lines that the database in `folder` holds for a data file into `lines`
+ * (texts) and returns their number. A status of 0 means that there are none. */
+int32_t sqlite_mp_getfluid_(const char* folder, const char* file_name, const orvalis_array* lines,
+                            int32_t* status, size_t folder_length, size_t file_name_length,
+                            size_t line_length);
+
+/* Water after IAPWS-IF97 at two named values. `dependents` lists the outputs, separated by commas,
+ * up to the first full stop. Names come in either case: p (bar), t (°C), v (m3/kg),
+ * h, u (kJ/kg), s, cv, cp (kJ/(kg K)), x (vapour quality), w (m/s), dv (Pa s), tc (W/(m K)),
+ * st (N/m). A failure writes `errormsg` and no output. "H2O(IF)" needs (p, t), (p, x) and (t, x),
+ * up to and including 1000 bar and 800 °C. */
+void if97_mp_if97_main_(const char* name1, const double* value1, const char* name2,
+                        const double* value2, const char* dependents, double* output,
+                        char* errormsg, size_t name1_length, size_t name2_length,
+                        size_t dependents_length, size_t errormsg_length);
+void if97_mp_if97_sub_(void);
+void if97_mp_getversion_(int32_t version[4]);
 
 /* ---- Water and steam (IFC-67) ----
  *

@@ -1,0 +1,168 @@
+// Module brevan, through the public header.
+#include "brevan/gas/steps.hpp"
+#include "common/allocations.hpp"
+#include "common/output.hpp"
+
+namespace test::gas {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+using Requests = WithSpecies;
+
+TEST(Library, GreetsAndTellsItsVersion) {
+  EXPECT_EQ(stdout_of(brevan_mp_brevan_sub_), " ****** Hello from the Brevan      ******\n");
+  int32_t version[4] = {};
+  brevan_mp_bv_getversion_(version);
+  EXPECT_THAT(version, ElementsAre(3, 0, 1, 24));
+}
+
+TEST(Library, ListsItsSpeciesAsTheFirstCall) {
+  use_project_data();
+  int32_t count = 0;
+  std::string names(BREVAN_MAX_SPECIES * 9 + 1, '#');
+  brevan_mp_bv_compset_(&count, names.data(), 9);
+  EXPECT_EQ(count, 34);
+  EXPECT_EQ(names.substr(0, 18), "N2       O2       ");
+  EXPECT_EQ(names.substr(249 * 9), std::string(8, '\0') + " #");
+}
+
+TEST_F(Requests, GiveTheReferenceValuesOfAir) {
+  EXPECT_THAT(dry_air.at(1.01325, 26.85, "d"), close_to(1.177, 0.001));
+  EXPECT_THAT(dry_air.at(1.01325, 26.85, "cv"), close_to(0.718, 0.001));
+  EXPECT_THAT(dry_air.at(1.01325, 26.85, "eta"), close_to(18.5e-6, 0.02));
+  EXPECT_THAT(dry_air.at(1.01325, 26.85, "lambda"), close_to(0.0263, 0.04));
+}
+
+TEST_F(Requests, GiveSixteenOutputsInTheUnitsOfTheInterface) {
+  using namespace brevan::bv_thermodyn;
+  using namespace brevan::bv_derivative;
+  using namespace brevan::bv_transport;
+  const double P = 2e5, T = 300;
+  const auto si = [&](auto property) { return of(humid_air, property, P, T); };
+  const double expected[] = {2,
+                             26.85,
+                             si(v_pt),
+                             1 / si(v_pt),
+                             si(h_pt) / 1000,
+                             si(s_pt) / 1000,
+                             si(u_pt) / 1000,
+                             si(cv_pt) / 1000,
+                             P / T,
+                             si(dp_dv),
+                             0,
+                             si(d2p_dv2),
+                             si(d2p_dtdv),
+                             of(humid_air, dcv_dt, T),
+                             of(humid_air, eta_t, T),
+                             si(lambda_pt)};
+  const Answers all = humid_air.allprops("TP", 26.85, 2);
+  EXPECT_EQ(all.error, BREVAN_OK);
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_THAT(all.values[i], close_to(expected[i])) << outputspecs[i];
+    EXPECT_THAT(humid_air.prop("PT  ", 2, 26.85, std::string(outputspecs[i]) + "  "),
+                FieldsAre(all.values[i], BREVAN_OK));
+  }
+}
+
+TEST_F(Requests, GiveInformation) {
+  EXPECT_THAT(dry_air.info("M_mol"), FieldsAre(close_to(0.028965, 1e-4), BREVAN_OK));
+  EXPECT_THAT(flue_gas.info("T_min "), FieldsAre(close_to(26.85), BREVAN_OK));
+  EXPECT_THAT(flue_gas.info("T_max"), FieldsAre(close_to(4726.85), BREVAN_OK));
+  EXPECT_THAT(flue_gas.info("Tmin"), FieldsAre(undefined, BREVAN_UNKNOWN_INFORMATION));
+}
+
+TEST_F(Requests, RefuseUnknownComponentsAndTooMany) {
+  Mixture crowd;
+  for (int i = 0; i < BREVAN_MAX_SPECIES; ++i) crowd.add("N2", 0.004);
+  EXPECT_THAT(crowd.at(1, 25, "lambda"), close_to(Mixture({{"N2", 1}}).at(1, 25, "lambda")));
+  crowd.add("N2", 0);
+
+  for (const Mixture& mixture : {crowd, {{"O2", 0.5}, {"n2", 0.5}}, {{"AL2O3(S)x", 1}}}) {
+    EXPECT_THAT(mixture.prop("PT", 1, 25, "h"), FieldsAre(undefined, BREVAN_UNKNOWN_COMPONENT));
+    EXPECT_THAT(mixture.allprops("PT", 1, 25),
+                FieldsAre(Each(undefined), BREVAN_UNKNOWN_COMPONENT));
+    EXPECT_THAT(mixture.info("M_mol"), FieldsAre(undefined, BREVAN_UNKNOWN_COMPONENT));
+  }
+  EXPECT_EQ(named("N2", brevan::bv_fluiddata::getstoredidx), 1);
+}
+
+TEST_F(Requests, RefuseUnknownOutputs) {
+  for (const char* outputspec : {"p", "Cv", " P", ""}) {
+    EXPECT_THAT(dry_air.prop("xy", 1, 25, outputspec),
+                FieldsAre(undefined, BREVAN_UNKNOWN_OUTPUTSPEC));
+  }
+}
+
+TEST_F(Requests, ReportEveryStateThatTheyDoNotHaveEveryTime) {
+  const Mixture no_number{{"N2", NAN}};
+  const struct {
+    const Mixture& mixture;
+    std::string_view inputspec;
+    double first, second;
+    int32_t error = BREVAN_NO_STATE;
+  } cases[] = {
+      {dry_air, "xy", 1, 25, BREVAN_UNKNOWN_INPUTSPEC},
+      {dry_air, "P", 1, 25, BREVAN_UNKNOWN_INPUTSPEC},
+      {dry_air, "vP", 1, 1, BREVAN_UNKNOWN_INPUTSPEC},
+      {dry_air, "Th", 25, 0, BREVAN_PRESSURE_NOT_FIXED},
+      {dry_air, "Ph", 1, NAN},
+      {dry_air, "Ph", 1, 1e5},
+      {dry_air, "PT", 0, 25},
+      {dry_air, "PT", 1, -300},
+      {dry_air, "PT", INFINITY, 25},
+      {dry_air, "Tv", 25, -1},
+      {dry_air, "Pd", 1, 0},
+      {sooty_gas, "Tv", 25, 1e-5},  // less than the soot takes up
+      {no_number, "PT", 1, 25},
+      {water, "PT", 1200, 25},
+      {water, "Ph", 1, -14500},  // boiling
+      {water, "Ps", 1, 7},
+      {water, "Pv", 1, 0.5},
+  };
+  for (const auto& [mixture, inputspec, first, second, error] : cases) {
+    SCOPED_TRACE(testing::Message() << inputspec << ' ' << first << ' ' << second);
+    EXPECT_EQ(mixture.prop(inputspec, first, second, "T").error, error);
+    EXPECT_EQ(mixture.allprops(inputspec, first, second).error, error);
+  }
+}
+
+TEST_F(Requests, ReportAnOutputThatFailsAtASoundState) {
+  EXPECT_EQ(humid_air.prop("PT", 1200, 500, "lambda").error, BREVAN_NO_STATE);
+  EXPECT_EQ(humid_air.prop("PT", 1200, 500, "h").error, BREVAN_OK);
+  EXPECT_EQ(humid_air.allprops("PT", 1200, 500).error, BREVAN_NO_STATE);
+
+  EXPECT_THAT(Mixture().prop("PT", 1, 25, "h"), FieldsAre(0, BREVAN_OK));
+  EXPECT_EQ(Mixture().prop("PT", 1, 25, "d").error, BREVAN_NO_STATE);
+}
+
+TEST_F(Requests, NeverReuseTheStateOfOtherInputsOrAnotherMixture) {
+  const Mixture lean{{"N2", 0.9}, {"H2", 0.1}}, rich{{"N2", 0.1}, {"H2", 0.9}};
+  const Mixture other{{"N2", 0.9}, {"HE", 0.1}};
+  for (const Mixture& next : {rich, other}) {
+    lean.prop("Ph", 1, 500, "T");
+    next.info("M_mol");
+    EXPECT_NEAR(next.prop("Ph", 1, 500, "h").value, 500, 1e-4);
+  }
+  EXPECT_NEAR(other.prop("Pu", 1, 500, "u").value, 500, 1e-4);
+  EXPECT_EQ(other.prop("Pux", 1, 500, "u").error, BREVAN_UNKNOWN_INPUTSPEC);
+
+  store(lean);  // behind the back of the requests
+  EXPECT_THAT(lean.info("M_mol").value, close_to(0.9 * 0.02801348 + 0.1 * 0.00201588));
+}
+
+TEST_F(Requests, AllocateNothing) {
+  EXPECT_EQ(allocations_during([] {
+              for (const Mixture* mixture : {&dry_air, &humid_air}) {
+                EXPECT_EQ(mixture->allprops("hs", 100, 7).error, BREVAN_OK);
+                mixture->prop("PT", 1200, 25, "lambda");
+                mixture->info("T_max");
+              }
+            }),
+            0u);
+}
+
+}  // namespace
+}  // namespace test::gas
