@@ -49,22 +49,17 @@ struct KdResultHeap {
     sift_down(position, last);
     sift_up(position, at(position));
   }
-
-  /// Leaves the elements in rising distance, and the heap empty.
-  void drain() {
-    while (size > 0) {
-      const KdMatch farthest = top();
-      replace_top(at(size--));
-      at(size + 1) = farthest;
-    }
-  }
 };
 
 /// Heap sort by rising distance.
 inline void sort_matches(std::span<KdMatch> matches) {
   KdResultHeap heap{static_cast<std::int32_t>(matches.size()), matches.data()};
   for (std::ptrdiff_t i = heap.size / 2; i >= 1; --i) heap.sift_down(i, heap.at(i));
-  heap.drain();
+  while (heap.size > 1) {
+    const KdMatch farthest = heap.top();
+    heap.replace_top(heap.at(heap.size--));
+    heap.at(heap.size + 1) = farthest;
+  }
 }
 
 }  // namespace gridova

@@ -51,6 +51,10 @@ struct PlaneQuery {
   const KdTree& tree;
   std::array<double, 2> at;
 
+  static bool suits(const KdSearch& search) {
+    return search.tree->points.dimension == 2 && search.tree->rearrange && search.centre <= 0;
+  }
+
   static constexpr int dimension() { return 2; }
   static constexpr bool admits(std::int32_t) { return true; }
   const double* point(std::ptrdiff_t i) const { return tree.rearranged.data() + 2 * i; }
@@ -83,6 +87,13 @@ void scan(const Query& query, const KdNode& node, Keeper& keeper) {
   }
 }
 
+template <class Query>
+double distance_to_box(const Query& query, const KdNode& node) {
+  double distance = 0;
+  for (int k = 0; k < query.dimension(); ++k) distance += distance_to(node.box[k], query.at[k]);
+  return distance;
+}
+
 /// The nearer child comes first, so that the ball has shrunk when the farther one is considered.
 template <class Query, class Keeper>
 void visit(const Query& query, const KdNode& node, Keeper& keeper) {
@@ -91,12 +102,11 @@ void visit(const Query& query, const KdNode& node, Keeper& keeper) {
   const bool on_left = query.at[cut] < node.cut_value;
   visit(query, on_left ? *node.left : *node.right, keeper);
 
+  const KdNode& farther = on_left ? *node.right : *node.left;
   const double gap = (on_left ? node.right_cut_value : node.left_cut_value) - query.at[cut];
-  double distance = gap * gap;
-  for (int k = 0; k < query.dimension() && distance <= keeper.ball; ++k) {
-    if (k != cut) distance += distance_to(node.box[k], query.at[k]);
+  if (gap * gap <= keeper.ball && distance_to_box(query, farther) <= keeper.ball) {
+    visit(query, farther, keeper);
   }
-  if (distance <= keeper.ball) visit(query, on_left ? *node.right : *node.left, keeper);
 }
 
 /// Lets an action carry a search on, with the keeper that takes its points.
@@ -117,15 +127,29 @@ void keep_all(KdSearch& search, Action action) {
   search.found = keeper.found;
 }
 
+/// Sorts a few matches without a branch to mispredict: the place of each is the count of nearer
+/// ones. Gives up if two are equally far, so that their order is always that of the heap sort.
+bool sort_by_rank(std::span<KdMatch> matches) {
+  std::array<KdMatch, 16> sorted;
+  if (matches.size() > sorted.size()) return false;
+  unsigned places_taken = 0;
+  for (const KdMatch& match : matches) {
+    std::size_t place = 0;
+    for (const KdMatch& other : matches) place += other.distance < match.distance;
+    sorted[place] = match;
+    places_taken |= 1u << place;
+  }
+  if (places_taken + 1 != 1u << matches.size()) return false;
+  std::copy_n(sorted.begin(), matches.size(), matches.begin());
+  return true;
+}
+
 }  // namespace
 
 std::span<KdMatch> nearest_points(const KdTree& tree, Point query, std::span<KdMatch> results) {
-  if (!tree.root || results.empty()) return {};
-  KeepNearest keeper{KdSearch::unbounded, {0, results.data()}, std::ssize(results)};
-  visit(PlaneQuery{tree, {query.x, query.y}}, *tree.root, keeper);
-  const std::span<KdMatch> found = results.first(keeper.heap.size);
-  keeper.heap.drain();
-  return found;
+  const double coordinates[] = {query.x, query.y};
+  KdSearch search{&tree, coordinates, results};
+  return run(search);
 }
 
 std::optional<KdMatch> nearest_point(const KdTree& tree, Point query) {
@@ -137,12 +161,16 @@ std::optional<KdMatch> nearest_point(const KdTree& tree, Point query) {
 
 std::span<KdMatch> run(KdSearch& search) {
   if (search.tree->root) descend(search, *search.tree->root);
-  if (search.tree->sort) sort_matches(stored(search));
-  return stored(search);
+  const std::span<KdMatch> results = stored(search);
+  if (search.tree->sort && !sort_by_rank(results)) sort_matches(results);
+  return results;
 }
 
 void descend(KdSearch& search, const KdNode& node) {
-  const auto action = [&](auto& keeper) { visit(GeneralQuery(search), node, keeper); };
+  const auto action = [&](auto& keeper) {
+    if (!PlaneQuery::suits(search)) return visit(GeneralQuery(search), node, keeper);
+    visit(PlaneQuery{*search.tree, {search.query[0], search.query[1]}}, node, keeper);
+  };
   if (search.fixed_ball) return keep_all(search, action);
   keep_nearest(search, action);
 }
@@ -156,11 +184,7 @@ void scan_for_ball(KdSearch& search, const KdNode& node) {
 }
 
 bool reaches(const KdSearch& search, const KdNode& node) {
-  double distance = 0;
-  for (int k = 0; k < search.tree->points.dimension; ++k) {
-    distance += distance_to(node.box[k], search.query[k]);
-  }
-  return distance <= search.ball;
+  return distance_to_box(GeneralQuery(search), node) <= search.ball;
 }
 
 }  // namespace gridova

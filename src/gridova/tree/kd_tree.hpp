@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct KdTree {
   bool rearrange = true;            ///< there is a copy
   std::vector<double> rearranged;   ///< the copy: the points in the order of their positions
   const KdNode* root = nullptr;     ///< null without points
-  std::pmr::monotonic_buffer_resource storage{std::pmr::new_delete_resource()};  ///< of the nodes
+  std::optional<std::pmr::monotonic_buffer_resource> storage;  ///< of the nodes and their boxes
 };
 
 /// A sorting tree over points of a plane. It keeps its own copy of them.
