@@ -1,5 +1,7 @@
 // vudeze: any input pair, any two values, any list.
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "brevan/steam/round_trip.hpp"
@@ -23,16 +25,24 @@ double take_value(fuzz::Input& input, char letter) {
   }
 }
 
-/// A quality beyond an end, or within a millionth of it, stands for that saturated phase, whose
-/// other values then differ from the given ones.
-bool is_rounded_to_an_end(const Pair& pair, double x1, double x2) {
-  const double eps = 1e-8;
-  int32_t region = PWS_NO_REGION;
-  lines_of([&] { region = pair.routine(&x1, &x2, &eps); });
-  return (region == PWS_WET || region == PWS_DENSE_WET) && (x1 <= 1e-6 || x1 >= 0.999999);
+/// A quality beyond an end, or within a millionth of it, stands for that saturated phase. Its
+/// entropy or volume may then differ from the given one.
+bool is_rounded_to_an_end(const Pair& pair, double x1, double x2, const State& state) {
+  if (pair.name == "sx") return x2 < 0 || x2 > 1;
+  const std::size_t place = pair.name.find('v');
+  if (place == pair.name.npos || state.T > 350 || state.P != pws_pt_(&state.T)) return false;
+  return std::abs((place == 0 ? x1 : x2) - state.v) <= 1.001e-6 * pws_c2_(&state.P, &state.T);
 }
 
 bool is_finite(const State& s) { return std::isfinite(s.P + s.T + s.v + s.h + s.s + s.x); }
+
+/// A state that a region still holds would not be reported again.
+void forget_earlier_inputs() {
+  state_of(pwsrpt_, 1, 20);
+  state_of(pwsrpt_, 1, 200);
+  state_of(pwsrtv_, 400, 0.005);
+  pwserr_.nerr = 0;
+}
 
 /// The result has exactly one element for each name, so the sanitizer sees a write past it.
 void evaluate_list(const Pair& pair, double x1, double x2, std::string_view list) {
@@ -48,14 +58,11 @@ void fuzz::run(Input input) {
   const double x1 = take_value(input, pair.name[0]);
   const double x2 = take_value(input, pair.name[1]);
   silence_reports();
-  state_of(pwsrpt_, 1, 20);  // a state that a region still holds would not be reported again
-  state_of(pwsrpt_, 1, 200);
-  state_of(pwsrtv_, 400, 0.005);
-  pwserr_.nerr = 0;
+  forget_earlier_inputs();
 
   const Answer answer = ask(pair, x1, x2);
   const bool reports = pwserr_.nerr > 0;
-  require(answer.outcome != silently_wrong || is_rounded_to_an_end(pair, x1, x2),
+  require(answer.outcome != silently_wrong || is_rounded_to_an_end(pair, x1, x2, answer.state),
           "a state without the given values comes with a message");
   require(answer.outcome != solved || reports || is_finite(answer.state),
           "a state without a message is finite");

@@ -41,6 +41,7 @@ double pws_hp(const double& P, const double& v, const double& eps) EXPORT_AS(pws
 double pws_sp(const double& P, const double& v, const double& eps) EXPORT_AS(pws_sp_);
 double pws_up(const double& P, const double& v, const double& eps) EXPORT_AS(pws_up_);
 
+// What `pwsrts` and `pwsrpv` find. There always is a region.
 StatePair state_at_ts(double T, double s, double eps);
 StatePair state_at_pv(double P, double v, double eps);
 

@@ -65,9 +65,9 @@ Interval us_temperatures(double s) {
 }
 
 Interval isochore_pressures(double v) {
-  return {
-      v < triple_liquid_volume ? (triple_liquid_volume - v) * liquid_stiffness : triple_pressure,
-      v > hottest_volume ? hottest_pv / v : highest_pressure};
+  const double compression = triple_liquid_volume - v;
+  return {compression > 0 ? compression * liquid_stiffness : triple_pressure,
+          v > hottest_volume ? hottest_pv / v : highest_pressure};
 }
 
 }  // namespace brevan::steam

@@ -187,10 +187,13 @@ StatePair state_at_pv(double P, double v, double eps) {
 }
 
 Region pwsrph(double& P, double& h, const double& eps) { return solve(by_enthalpy, P, h, eps); }
+
 Region pwsrps(double& P, double& s, const double& eps) { return solve(by_entropy(eps), P, s, eps); }
+
 Region pwsrpu(double& P, double& u, const double& eps) {
   return solve(by_internal_energy, P, u, eps);
 }
+
 Region pwsrpv(double& P, double& v, const double& eps) { return solve(by_volume, P, v, eps); }
 
 Region pwsrpx(double& P, double& x, const double&) {

@@ -16,12 +16,6 @@ struct CurrentState {
 };
 extern CurrentState pws_cu EXPORT_AS(pws_cu_);
 
-/// The last state of one region: (P, T), or (V, T) in region 3. At first it equals no state.
-struct LastState {
-  double first = std::numeric_limits<double>::quiet_NaN();
-  double T = std::numeric_limits<double>::quiet_NaN();
-};
-
 struct Range {
   double lowest, highest;
 
@@ -31,16 +25,27 @@ struct Range {
   }
 };
 
-/// Where the equation of a region holds.
+/// Where the equation of a region holds. Its first value is P, or V in region 3.
 struct Validity {
   Range first, T;
   Report code;
+  double CurrentState::*first_in_current_state;
 };
 
-/// Reports the state once for each of its two values that is out of range.
-inline void check_range(const Validity& validity, double first, double T) {
+/// Brings a region's block to a state, and reports each of a new state's two values that is out of
+/// range. A search along an isotherm keeps the terms that depend on the temperature alone.
+template <auto& block, const Validity& validity, auto set_temperature, auto set_first>
+const auto& prepare(double first, double T) {
+  constexpr double none = std::numeric_limits<double>::quiet_NaN();  // equals no value
+  static constinit double last_first = none, last_T = none;
+  if (first == last_first && T == last_T) return block;
+  if (T != last_T) set_temperature(block, T);
+  set_first(block, first);
+  last_first = pws_cu.*validity.first_in_current_state = first;
+  last_T = pws_cu.T = T;
   if (validity.first.excludes(first)) report(validity.code, first, T);
   if (validity.T.excludes(T)) report(validity.code, first, T);
+  return block;
 }
 
 }  // namespace brevan::steam

@@ -34,7 +34,8 @@ constexpr double A22_times_21 = 1.2700015309e-12;
 
 constexpr Validity validity = {.first = {triple_pressure, highest_pressure},
                                .T = {triple_temperature, region3_lowest_temperature},
-                               .code = Report::pressure_and_temperature_out_of_range};
+                               .code = Report::pressure_and_temperature_out_of_range,
+                               .first_in_current_state = &CurrentState::P};
 
 }  // namespace
 
@@ -66,9 +67,8 @@ constinit Region1State pws_s1 EXPORT_AS(pws_s1_) = {};
 
 namespace {
 
-constinit LastState last;
-
-void set_temperature(Region1State& s, double theta) {
+void set_temperature(Region1State& s, double T) {
+  const double theta = reduced_temperature(T);
   s.theta = theta;
   s.theta2 = square(theta);
   s.theta4 = square(s.theta2);
@@ -91,7 +91,8 @@ void set_temperature(Region1State& s, double theta) {
   s.G = a8 + s.theta11;
 }
 
-void set_pressure(Region1State& s, double beta) {
+void set_pressure(Region1State& s, double P) {
+  const double beta = reduced_pressure(P);
   s.beta = beta;
   s.beta2 = square(beta);
   s.beta3 = s.beta2 * beta;
@@ -103,16 +104,7 @@ void set_pressure(Region1State& s, double beta) {
   s.W = a11 * beta + 1 / power<3>(a10 + beta);
 }
 
-const Region1State& prepared(double P, double T) {
-  if (P == last.first && T == last.T) return pws_s1;
-  if (T != last.T) set_temperature(pws_s1, reduced_temperature(T));
-  set_pressure(pws_s1, reduced_pressure(P));
-  last = {P, T};
-  pws_cu.P = P;
-  pws_cu.T = T;
-  check_range(validity, P, T);
-  return pws_s1;
-}
+constexpr auto prepared = prepare<pws_s1, validity, set_temperature, set_pressure>;
 
 /// chi = d(zeta)/d(beta).
 double chi(const Region1State& s) {

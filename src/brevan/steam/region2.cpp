@@ -42,9 +42,8 @@ namespace {
 
 constexpr Validity validity = {.first = {triple_pressure, highest_pressure},
                                .T = {triple_temperature, highest_temperature},
-                               .code = Report::pressure_and_temperature_out_of_range};
-
-constinit LastState last;
+                               .code = Report::pressure_and_temperature_out_of_range,
+                               .first_in_current_state = &CurrentState::P};
 
 /// X^z.
 template <int z>
@@ -57,7 +56,8 @@ std::array<double, sizeof...(slots)> powers_of(double X, std::index_sequence<slo
   return {power<exponents[slots]>(X)...};
 }
 
-void set_temperature(Region2State& s, double theta) {
+void set_temperature(Region2State& s, double T) {
+  const double theta = reduced_temperature(T);
   s.powers_of_X =
       powers_of(std::exp(b * (1 - theta)), std::make_index_sequence<exponents.size()>());
   s.inverse_theta = 1 / theta;
@@ -72,7 +72,8 @@ void set_temperature(Region2State& s, double theta) {
   s.B81_X10 = N8[0].B * X<10>(s);
 }
 
-void set_pressure(Region2State& s, double beta) {
+void set_pressure(Region2State& s, double P) {
+  const double beta = reduced_pressure(P);
   s.beta = beta;
   s.beta2 = power<2>(beta);
   s.beta3 = power<3>(beta);
@@ -90,16 +91,7 @@ void set_pressure(Region2State& s, double beta) {
   s.ratio10 = power<10>(s.ratio);
 }
 
-const Region2State& prepared(double P, double T) {
-  if (P == last.first && T == last.T) return pws_s2;
-  if (T != last.T) set_temperature(pws_s2, reduced_temperature(T));
-  set_pressure(pws_s2, reduced_pressure(P));
-  last = {P, T};
-  pws_cu.P = P;
-  pws_cu.T = T;
-  check_range(validity, P, T);
-  return pws_s2;
-}
+constexpr auto prepared = prepare<pws_s2, validity, set_temperature, set_pressure>;
 
 // What takes the place of B in a sum of terms, as the equation is differentiated.
 constexpr auto B = [](const Term& term) { return term.B; };
@@ -110,8 +102,9 @@ constexpr auto zzB = [](const Term& term) { return term.z * term.z * term.B; };
 /// The sum of factor(term) X^z.
 template <const auto& terms, class Factor>
 double sum(const Region2State& s, Factor factor) {
-  return horner<0, std::size(terms) - 1>(
-      1, [&](int i) { return factor(terms[i]) * s.powers_of_X[terms[i].slot]; });
+  double total = 0;
+  for (const Term& term : terms) total += factor(term) * s.powers_of_X[term.slot];
+  return total;
 }
 
 /// The sum of beta^m Sm.
@@ -168,7 +161,8 @@ double eta(const Region2State& s) {
   const double quotients = quotient_enthalpy<N6>(s, s.D6, s.E6) +
                            quotient_enthalpy<N7>(s, s.D7, s.E7) +
                            quotient_enthalpy<N8>(s, s.D8, s.E8);
-  const double boundary = (1 + s.theta * s.g) * R(s) + s.theta * R(s, times_b);
+  const double boundary =
+      (1 + s.theta * s.g) * R(s) + s.theta * R(s, [](int n) { return times_b(n); });
   return ideal - virial - quotients + s.beta * s.ratio10 * boundary;
 }
 

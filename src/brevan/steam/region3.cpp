@@ -81,7 +81,8 @@ constexpr double least_y_of_D5 = 0.01;  // below it, y^30 is taken as 0
 
 constexpr Validity validity = {.first = {region3_lowest_volume, region3_highest_volume},
                                .T = {region3_lowest_temperature, region3_highest_temperature},
-                               .code = Report::volume_and_temperature_out_of_range};
+                               .code = Report::volume_and_temperature_out_of_range,
+                               .first_in_current_state = &CurrentState::V};
 
 }  // namespace
 
@@ -90,9 +91,8 @@ constinit Region3State pws_s3 EXPORT_AS(pws_s3_) = {};
 
 namespace {
 
-constinit LastState last;
-
-void set_temperature(Region3State& s, double theta) {
+void set_temperature(Region3State& s, double T) {
+  const double theta = reduced_temperature(T);
   s.theta = theta;
   s.tau = theta - 1;
   s.ln_theta = std::log(theta);
@@ -107,7 +107,8 @@ void set_temperature(Region3State& s, double theta) {
   s.y31 = s.y < least_y_of_D5 ? 0 : power<31>(s.y);
 }
 
-void set_volume(Region3State& s, double chi) {
+void set_volume(Region3State& s, double V) {
+  const double chi = reduced_volume(V);
   s.chi = chi;
   s.ln_chi = std::log(chi);
   s.per_chi = 1 / chi;
@@ -124,16 +125,7 @@ void set_volume(Region3State& s, double chi) {
   s.dD5 = polynomial<1>(c.D5, chi);
 }
 
-const Region3State& prepared(double V, double T) {
-  if (V == last.first && T == last.T) return pws_s3;
-  if (T != last.T) set_temperature(pws_s3, reduced_temperature(T));
-  set_volume(pws_s3, reduced_volume(V));
-  last = {V, T};
-  pws_cu.V = V;
-  pws_cu.T = T;
-  check_range(validity, V, T);
-  return pws_s3;
-}
+constexpr auto prepared = prepare<pws_s3, validity, set_temperature, set_volume>;
 
 // Every term of psi is a function of chi times a function of theta. Below, each is differentiated
 // i times by chi and j times by theta, at most twice in all.
@@ -192,8 +184,9 @@ double liquid_terms(const Region3State& s) {
                                        D5 * of_order<j>(s.y * s.y31, 32 * s.y31, 32 * 31 * s.y30));
 }
 
+/// Flattened, so that the coefficients meet their whole-number factors at compile time.
 template <int i, int j>
-double psi(const Region3State& s) {
+[[gnu::flatten]] double psi(const Region3State& s) {
   double sum = cubic_in_tau<i, j>(s) + C4_term<i, j>(s) + C6_term<i, j>(s);
   if (i == 0) sum += thermal_terms<j>(s);
   if (s.theta < 1 && s.chi < 1) sum += liquid_terms<i, j>(s);

@@ -12,12 +12,8 @@ constexpr double square(double x) { return x * x; }
 /// x^n for n >= 0.
 template <int n>
 constexpr double power(double x) {
-  if constexpr (n == 0)
-    return 1;
-  else if constexpr (n % 2 == 1)
-    return x * power<n - 1>(x);
-  else
-    return square(power<n / 2>(x));
+  if constexpr (n > 0) return n % 2 == 1 ? x * power<n - 1>(x) : square(power<n / 2>(x));
+  return 1;
 }
 
 /// k (k - 1) ... (k - n + 1): the factor of the n-th derivative of x^k.
@@ -28,10 +24,9 @@ constexpr int derivative_factor(int k, int n) {
 /// The sum of coefficient(k) x^(k - first) for k from `first` to `last`, by Horner's scheme.
 template <int first, int last, class Coefficient>
 constexpr double horner(double x, Coefficient coefficient) {
-  if constexpr (first == last)
-    return coefficient(last);
-  else
+  if constexpr (first < last)
     return coefficient(first) + x * horner<first + 1, last>(x, coefficient);
+  return coefficient(last);
 }
 
 /// The n-th derivative of c0 + c1 x + c2 x^2 + ...

@@ -14,8 +14,8 @@ struct SaturationPoint {
   double T;  ///< °C
 };
 
-/// Where the search for the saturated vapour starts from above, when it is itself part of a search
-/// [m3/kg]. This lies just outside region 3, so each such search is reported.
+/// The upper start value [m3/kg] for the saturated vapour in the trials of (s, x) and of the nested
+/// pairs. It lies just outside region 3, so each such trial is reported.
 inline constexpr double rounded_highest_volume = 0.0088;
 
 /// A volume [m3/kg] between the liquid and the unstable root of the isotherm T [°C].
@@ -46,6 +46,7 @@ State wet_state(const StatePair& pair, double Psat, double eps,
 /// A property of any state; of a wet one, y' + x (y'' - y').
 double value_of(const Property& y, const State& state);
 
+/// The x at which a mixture has the value y.
 constexpr double quality(double y, double of_liquid, double of_vapour) {
   return (y - of_liquid) / (of_vapour - of_liquid);
 }
