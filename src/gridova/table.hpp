@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "gridova/cell/method.hpp"
@@ -11,6 +12,7 @@
 #include "gridova/mesh/mesh.hpp"
 #include "gridova/saturation/line.hpp"
 #include "gridova/settings.hpp"
+#include "gridova/table/type.hpp"
 
 namespace gridova {
 
@@ -30,6 +32,9 @@ struct Table {
   Settings settings;  ///< those that the table was made with
   FluidConstants constants;
   Method method = Method::bilinear;  ///< what `settings.intpol_method` names
+  std::optional<TableType> type;     ///< what `settings.table_type` names, if anything
+  /// Of each polynomial: all 16 after generation, those of the method after loading.
+  std::size_t coefficient_columns = coefficient_count(Basis::bicubic);
   Ranges mfac;
   SaturationLine saturation;
 

@@ -39,9 +39,15 @@ class Planes {
   Point at(Pair pair, std::size_t node) const { return view().at(pair, node); }
 
   void set(Pair pair, std::size_t node, Point position) {
-    const std::size_t x = 2 * (index_of(pair) * node_count_ + node);
-    coordinates_[x] = position.x;
-    coordinates_[x + 1] = position.y;
+    coordinate(index_of(pair), node, 0) = position.x;
+    coordinate(index_of(pair), node, 1) = position.y;
+  }
+
+  double& coordinate(std::size_t plane, std::size_t node, std::size_t axis) {
+    return coordinates_[offset(plane, node) + axis];
+  }
+  const double& coordinate(std::size_t plane, std::size_t node, std::size_t axis) const {
+    return coordinates_[offset(plane, node) + axis];
   }
 
   PlanesView view() const {
@@ -49,6 +55,10 @@ class Planes {
   }
 
  private:
+  std::size_t offset(std::size_t plane, std::size_t node) const {
+    return 2 * (plane * node_count_ + node);
+  }
+
   std::size_t plane_count_ = 0;
   std::size_t node_count_ = 0;
   std::vector<double> coordinates_;

@@ -1,14 +1,27 @@
-// What the exported routines without an error text do about a failure.
+// What the exported routines do about a failure that is thrown.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <string_view>
 
 #include "support/record_writer.hpp"
 
 namespace gridova {
+
+/// Runs an action; if it throws, the caller's error text says why.
+template <class Action>
+void or_report(support::TextField errormsg, Action action) noexcept {
+  try {
+    action();
+  } catch (const std::bad_alloc&) {
+    support::assign(errormsg, "Gridova: out of memory");
+  } catch (const std::exception& error) {
+    support::assign(errormsg, error.what());
+  }
+}
 
 /// Ends the process after a caller's mistake. No mesh, table file or request leads here.
 [[noreturn]] inline void stop() { std::exit(EXIT_FAILURE); }

@@ -1,0 +1,109 @@
+#include "gridova/table/cell_fits.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "gridova/cell/fit.hpp"
+#include "gridova/tree/kd_search.hpp"
+
+namespace gridova {
+namespace {
+
+using support::undefined;
+
+constexpr std::size_t max_fit_nodes = fit_node_count(Method::bicubic2);
+
+/// The nodes that a cell is fitted to, then its corners, which help where those nodes do not
+/// determine the polynomial.
+struct Stencil {
+  std::array<const NodeState*, max_fit_nodes + corner_count> states;
+  std::size_t node_count;
+
+  std::span<const NodeState* const> all() const {
+    return std::span(states).first(node_count + corner_count);
+  }
+
+  /// One sample of each state, handed to `fit` as those of the nodes and those of the corners.
+  template <class SampleOf, class Fit>
+  Coefficients apply(SampleOf sample_of, Fit fit) const {
+    using Kind = decltype(sample_of(*states[0]));
+    std::array<Kind, max_fit_nodes + corner_count> samples;
+    std::transform(all().begin(), all().end(), samples.begin(),
+                   [&](const NodeState* state) { return sample_of(*state); });
+    const std::span<const Kind> taken(samples);
+    return fit(taken.first(node_count), taken.subspan(node_count, corner_count));
+  }
+};
+
+Stencil stencil_of(Method method, const MeshZone& zone, const KdTree& tree,
+                   std::span<const NodeState> states, std::size_t element) {
+  Stencil stencil{{}, fit_node_count(method)};
+  std::array<KdMatch, max_fit_nodes> matches;
+  const auto nearest =
+      nearest_points(tree, zone.xc[element], std::span(matches).first(stencil.node_count));
+  if (nearest.size() < stencil.node_count) {
+    throw TableError("Gridova: the point of a mesh element is too far from the nodes");
+  }
+  auto next = stencil.states.begin();
+  for (const KdMatch& match : nearest) *next++ = &states[match.index()];
+  for (const std::size_t corner : zone.connectivity().corners(element)) *next++ = &states[corner];
+  return stencil;
+}
+
+/// u_vs = -theta T / (kappa cv). Many hosts have none of the three in two phases.
+double cross_derivative(const NodeState& node) {
+  if (node.theta == undefined || node.kappa == undefined || node.cv == undefined) return NAN;
+  return -(node.theta * node.T) / (node.kappa * node.cv);
+}
+
+template <class SampleOf>
+Coefficients fit_through(const Stencil& stencil, Basis basis, SampleOf sample_of) {
+  return stencil.apply(sample_of,
+                       [&](auto nodes, auto corners) { return fit_values(basis, nodes, corners); });
+}
+
+/// u(v, s); by `bicubic1` with its slopes u_v = -P and u_s = T.
+Coefficients fit_energy(Method method, const Stencil& stencil) {
+  if (method != Method::bicubic1) {
+    return fit_through(stencil, energy_basis(method), [](const NodeState& node) {
+      return Sample{{node.v, node.s}, node.u};
+    });
+  }
+  return stencil.apply(
+      [](const NodeState& node) {
+        return HermiteSample{{node.v, node.s}, node.u, -node.P, node.T, cross_derivative(node)};
+      },
+      [](auto nodes, auto corners) { return fit_hermite(nodes.template first<4>(), corners); });
+}
+
+/// A property in (v, u). Where the host has none, the polynomial is the undefined value.
+Coefficients fit_transport(Method method, const Stencil& stencil, double NodeState::*property) {
+  const auto lacks_it = [&](const NodeState* node) { return node->*property == undefined; };
+  if (std::any_of(stencil.all().begin(), stencil.all().end(), lacks_it)) return {undefined};
+  return fit_through(stencil, transport_basis(method), [&](const NodeState& node) {
+    return Sample{{node.v, node.u}, node.*property};
+  });
+}
+
+}  // namespace
+
+Method required_method(const Settings& settings) {
+  const std::string_view name = settings.intpol_method.trimmed();
+  if (const auto method = parse_method(name)) return *method;
+  throw TableError(std::string(unsupported_method).append(name));
+}
+
+void fit_cells(Method method, const MeshZone& zone, const KdTree& tree,
+               std::span<const NodeState> states, ZoneLists& lists) {
+  const std::size_t count = zone.xc.size();
+  for (auto* polynomials : {&lists.cu, &lists.cmu, &lists.ck}) polynomials->resize(count);
+  for (std::size_t element = 0; element < count; ++element) {
+    const Stencil stencil = stencil_of(method, zone, tree, states, element);
+    lists.cu[element] = fit_energy(method, stencil);
+    lists.cmu[element] = fit_transport(method, stencil, &NodeState::eta);
+    lists.ck[element] = fit_transport(method, stencil, &NodeState::lambda);
+  }
+}
+
+}  // namespace gridova

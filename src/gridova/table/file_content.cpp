@@ -1,0 +1,51 @@
+#include "gridova/table/file_content.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/file.hpp"
+
+namespace gridova {
+namespace {
+
+bool is_finite(const Planes& planes) {
+  const PlanesView view = planes.view();
+  return std::all_of(view.coordinates, view.coordinates + 2 * view.plane_count * view.node_count,
+                     [](double x) { return std::isfinite(x); });
+}
+
+/// A host may well give an infinite heat capacity, but a node's state is finite.
+bool has_finite_state(const NodeList& node) {
+  return std::all_of(&node[slot::P], &node[slot::cv], [](double x) { return std::isfinite(x); });
+}
+
+}  // namespace
+
+void require_storable(const Table& table) {
+  if (table.ptc.empty()) throw TableError("Gridova: there is no table to store");
+  if (table.ptc.size() > 1 && table.is_twophase[0] == table.is_twophase[1]) {
+    throw TableError("Gridova: a table file needs exactly one of zones 1 and 2 to be two-phase");
+  }
+}
+
+std::string_view fault_of(const MeshZone& zone, const ZoneLists& lists) {
+  if (!has_sound_lists(zone)) return "the lists of a zone do not describe a triangle mesh";
+  const bool finite =
+      is_finite(lists.pxy) && std::all_of(lists.nodes.begin(), lists.nodes.end(), has_finite_state);
+  return finite ? "" : "a node of a zone is not finite";
+}
+
+std::string read_table_file(const std::string& path, std::string_view missing) {
+  if (!support::file_exists(path)) throw TableError(std::string(missing) + path);
+  auto content = support::read_file(path);
+  if (!content) throw TableError("Gridova: cannot read the table file " + path);
+  return std::move(*content);
+}
+
+void write_table_file(const std::string& path, const std::function<void(std::FILE*)>& write) {
+  if (!support::replace_file(path, write)) {
+    throw TableError("Gridova: cannot write the table file " + path);
+  }
+}
+
+}  // namespace gridova

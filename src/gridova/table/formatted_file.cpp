@@ -1,0 +1,115 @@
+#include "gridova/table/formatted_file.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gridova/table/cell_fits.hpp"
+#include "gridova/table/text_records.hpp"
+#include "gridova/version.hpp"
+
+namespace gridova {
+namespace {
+
+constexpr std::size_t saturation_values = 2 * saturated_fields.size();
+
+template <class File, class AnyTable>
+void header_records(File& file, AnyTable& table) {
+  auto& settings = table.settings;
+  auto version = version_record();  // files of all versions are read alike
+  file.list(version);
+  file.record(settings.sublibrary);
+  file.record(settings.comp[0]);
+  constants_record(file, table.constants);
+  file.record(settings.table_type);
+  file.record(settings.intpol_method);
+  file.record(settings.search_alg);
+  file.record(settings.table_props);
+  file.record(settings.x_min, settings.x_max);
+  file.record(settings.y_min, settings.y_max);
+  file.record(settings.mesh_spacing);
+  zone_count_records(file, table);
+}
+
+template <class File, class Line>
+void saturation_records(File& file, Line& line) {
+  std::int32_t nps = line.nps(), c2 = line.c2();
+  file.record(nps, line.c1, c2);
+  if constexpr (File::reads) {
+    const std::int64_t count = std::int64_t{line.c1} + c2;
+    if (line.c1 < 0 || c2 < 0 || nps != 2 * count) file.fail("the saturation counts disagree");
+    line.sat.resize(checked_count(file, count, saturation_values));
+  }
+  for (auto& point : line.sat) {
+    auto values = std::bit_cast<std::array<double, saturation_values>>(point);
+    file.list(values);
+    if constexpr (File::reads) point = std::bit_cast<SatPoint>(values);
+  }
+}
+
+template <class File, class Zone>
+void mesh_plane_records(File& file, Zone& zone) {
+  const auto finite_record = [&](auto&... values) {
+    file.record(values...);
+    if constexpr (File::reads) {
+      if (!(std::isfinite(values) && ...)) file.fail("a finite number is expected");
+    }
+  };
+  for (auto* map : {&zone.xmap, &zone.ymap}) {
+    finite_record(map->slope);
+    finite_record(map->offset);
+  }
+  if constexpr (File::reads) zone.xy.resize(zone.nnod);
+  for (auto& node : zone.xy) finite_record(node.x, node.y);
+}
+
+template <class File, class AnyTable, class AnyRanges>
+void body_records(File& file, AnyTable& table, std::size_t coefficients, AnyRanges& mfac) {
+  saturation_records(file, table.saturation);
+  for (std::size_t z = 0; z < table.msh.size(); ++z) {
+    zone_records(file, table, z, coefficients);
+    mesh_plane_records(file, table.msh[z]);
+  }
+  ranges_record(file, mfac);
+}
+
+void parse(std::string_view text, Table& table) {
+  TextReader file(text);
+  header_records(file, table);
+  table.type = parse_table_type(table.settings.table_type.padded());
+  table.method = required_method(table.settings);
+  table.coefficient_columns = coefficient_count(energy_basis(table.method));
+  body_records(file, table, table.coefficient_columns, table.mfac);
+  // Without its line feed, the last number may have lost digits.
+  if (file.at_end() && !text.ends_with('\n')) file.fail("the file ends early");
+  require_usable(table.mfac);
+}
+
+}  // namespace
+
+void write_formatted_table(const std::string& path, const Table& table, std::size_t coefficients,
+                           const Ranges& mfac) {
+  require_storable(table);
+  if (coefficients == 0 || table.msh.front().xy.empty()) {
+    throw TableError("Gridova: the table lacks what the file " + path + " must hold");
+  }
+  write_table_file(path, [&](std::FILE* stream) {
+    TextWriter file(stream);
+    header_records(file, table);
+    body_records(file, table, coefficients, mfac);
+  });
+}
+
+Table read_formatted_table(const Settings& settings) {
+  const std::string path(settings.tabfile.trimmed());
+  Table table;
+  table.settings = settings;
+  try {
+    parse(read_table_file(path, "Gridova: look-up table file not present: "), table);
+  } catch (const support::ReadError& error) {
+    throw TableError("Gridova: table file " + path + ", line " + std::to_string(error.line()) +
+                     ": " + error.what());
+  }
+  return table;
+}
+
+}  // namespace gridova

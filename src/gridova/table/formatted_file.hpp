@@ -1,0 +1,18 @@
+// The text file in which a table is stored. docs/gridova.md lists its records.
+#pragma once
+
+#include <string>
+
+#include "gridova/table.hpp"
+
+namespace gridova {
+
+/// Writes so many coefficients of each polynomial. Throws `TableError`, leaving an old file whole.
+void write_formatted_table(const std::string& path, const Table& table, std::size_t coefficients,
+                           const Ranges& mfac);
+
+/// The table of the file that the settings name, without its trees. Its settings are these, with
+/// what the file says in their place. Throws `TableError`.
+Table read_formatted_table(const Settings& settings);
+
+}  // namespace gridova

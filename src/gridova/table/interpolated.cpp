@@ -1,0 +1,168 @@
+#include "gridova/table/interpolated.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gridova/cell/fit.hpp"
+#include "gridova/saturation/states.hpp"
+#include "gridova/tree/kd_search.hpp"
+
+namespace gridova {
+namespace {
+
+constexpr std::size_t neighbour_count = LocalBicubic::size;
+
+/// Neither the two empty slots nor sigma.
+constexpr Mask interpolated_slots = ((1ULL << slot::sigma) - 1) & ~(0b11ULL << (slot::q + 1));
+
+using Values = std::array<double, neighbour_count>;
+
+struct Neighbourhood {
+  std::size_t zone;
+  KdMatch centre;                                   // nearest to the state, in the pair's plane
+  std::array<KdMatch, neighbour_count> neighbours;  // nearest to the centre, in the mesh plane
+};
+
+std::optional<Neighbourhood> neighbourhood_in(const Table& table, std::size_t zone, Pair pair,
+                                              Point position) {
+  const ZoneLists& lists = table.ptc[zone];
+  const auto centre = nearest_point(*lists.trees[index_of(pair)], position);
+  if (!centre) return std::nullopt;
+
+  const NodeList& node = lists.nodes[centre->index()];
+  const MeshZone& mesh = table.msh[zone];
+  const Point xy{mesh.xmap.coordinate(node[slot::v]), mesh.ymap.coordinate(node[slot::T])};
+  std::array<KdMatch, 1 + neighbour_count> matches;
+  if (nearest_points(*table.itree[zone], xy, matches).size() < matches.size()) return std::nullopt;
+
+  Neighbourhood found{zone, *centre, {}};
+  std::copy(matches.begin() + 1, matches.end(), found.neighbours.begin());
+  return found;
+}
+
+/// Whether the state is no farther from its nearest node than one of that node's neighbours.
+bool reaches_state(const Table& table, const Neighbourhood& around, Pair pair) {
+  const Planes& planes = table.ptc[around.zone].pxy;
+  const Point centre = planes.at(pair, around.centre.index());
+  return std::any_of(around.neighbours.begin(), around.neighbours.end(), [&](KdMatch neighbour) {
+    const Point place = planes.at(pair, neighbour.index());
+    const double dx = place.x - centre.x, dy = place.y - centre.y;
+    return dx * dx + dy * dy >= around.centre.distance;
+  });
+}
+
+/// In the zone that holds the state or else, just beyond the mesh, in the first that reaches it.
+MaybeFailure find_neighbourhood(const Table& table, const ZoneOrder& zones, Pair pair, Point values,
+                                Neighbourhood& found) {
+  const Point position = to_unit_square(table.mfac, pair, values);
+  const auto cell = locate(table, zones, pair, position);
+  for (const std::size_t zone : cell ? ZoneOrder(cell->zone) : zones) {
+    if (table.msh[zone].xy.size() <= neighbour_count) {
+      return Failure("Gridova: a zone needs 17 nodes for a non-consistent table...");
+    }
+    const auto around = neighbourhood_in(table, zone, pair, position);
+    if (!around || !(cell || reaches_state(table, *around, pair))) continue;
+    found = *around;
+    return std::nullopt;
+  }
+  return Failure(outside_table);
+}
+
+Values values_around(const Table& table, const Neighbourhood& around, Slot slot) {
+  Values values;
+  for (std::size_t i = 0; i < neighbour_count; ++i) {
+    values[i] = table.ptc[around.zone].nodes[around.neighbours[i].index()][slot];
+  }
+  return values;
+}
+
+/// A property that the host did not have at one of the neighbours is undefined.
+template <class Interpolate>
+void set_properties(const Table& table, const Neighbourhood& around, Mask wanted,
+                    Interpolate interpolate, Answer& answer) {
+  for (std::size_t i = 0; i < slot::count; ++i) {
+    if (!wanted[i]) continue;
+    const auto slot = static_cast<Slot>(i);
+    const Values values = values_around(table, around, slot);
+    if (std::find(values.begin(), values.end(), support::undefined) != values.end()) {
+      answer.set(slot, support::undefined);
+    } else {
+      const double value = interpolate(values);
+      answer.set(slot, slot == slot::P || slot == slot::v ? std::pow(10.0, value) : value);
+    }
+  }
+}
+
+/// The bicubic polynomial in the two variables of the pair, at the state.
+auto bicubic_interpolation(const Table& table, const Neighbourhood& around, Pair pair,
+                           Point values) {
+  const PairDefinition& axes = definition(pair);
+  const Values x = values_around(table, around, slot_of(axes.first));
+  const Values y = values_around(table, around, slot_of(axes.second));
+  std::array<Point, neighbour_count> points;
+  for (std::size_t i = 0; i < neighbour_count; ++i) points[i] = {x[i], y[i]};
+
+  const Point at{to_listed(axes.first, values.x), to_listed(axes.second, values.y)};
+  return [at, bicubic = prepare_bicubic(points)](const Values& f) {
+    return interpolate(bicubic, f, at);
+  };
+}
+
+/// The mean with the weights d^-5, d being a neighbour's distance from the centre.
+auto shepard_interpolation(const Neighbourhood& around) {
+  Values weights;
+  for (std::size_t i = 0; i < neighbour_count; ++i) {
+    const double d2 = around.neighbours[i].distance;
+    weights[i] = 1 / (d2 * d2 * std::sqrt(d2));
+  }
+  return [weights](const Values& f) { return weighted_mean(weights, f); };
+}
+
+MaybeFailure require_nodes(const Table& table, const ZoneOrder& zones, Pair pair) {
+  if (!searches_by_tree(table.settings)) {
+    return Failure("Gridova: search algorithm \"", table.settings.search_alg.trimmed(),
+                   "\" not supported...");
+  }
+  if (table.ptc[zones.first()].nodes.empty()) {
+    return Failure("Gridova: a stored consistent table has no nodes to interpolate between...");
+  }
+  if (pair == Pair::pt && table.is_twophase[zones.first()]) {
+    return Failure("Gridova: P and T do not fix a state of two phases...");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+MaybeFailure answer_by_interpolation(const Table& table, const ZoneOrder& zones, const Input& input,
+                                     TableType type, Mask wanted, Answer& answer) {
+  Point values = input.values;
+  if (input.along) {
+    if (auto failure = mixture_state(table.saturation, table.constants, *input.along,
+                                     input.values.x, input.values.y, values)) {
+      return failure;
+    }
+    answer.set(slot::v, values.x);
+    answer.set(slot::s, values.y);
+  }
+  if (auto failure = require_nodes(table, zones, input.pair)) return failure;
+  Neighbourhood around;
+  if (auto failure = find_neighbourhood(table, zones, input.pair, values, around)) return failure;
+
+  answer.two_phase = table.is_twophase[around.zone];
+  answer.copied = mask_of(input.first_slot(), input.second_slot());
+  answer.set(input.first_slot(), input.values.x);
+  answer.set(input.second_slot(), input.values.y);
+  answer.set(slot::sigma, support::undefined);
+
+  wanted &= interpolated_slots & ~answer.copied;
+  if (type == TableType::bicubic) {
+    set_properties(table, around, wanted, bicubic_interpolation(table, around, input.pair, values),
+                   answer);
+  } else {
+    set_properties(table, around, wanted, shepard_interpolation(around), answer);
+  }
+  return std::nullopt;
+}
+
+}  // namespace gridova

@@ -1,0 +1,95 @@
+#include "gridova/table/making.hpp"
+
+#include <string>
+#include <utility>
+
+#include "gridova/mesh/mesh_file.hpp"
+#include "gridova/table/cell_fits.hpp"
+#include "gridova/table/formatted_file.hpp"
+#include "gridova/table/sampling.hpp"
+#include "gridova/table/zone_lists.hpp"
+#include "support/record_writer.hpp"
+
+namespace gridova {
+namespace {
+
+template <class... Items>
+void trace(const Items&... items) {
+  if (debugging()) support::write_record(stdout, items...);
+}
+
+/// Loading a table replaces the names that are reported, but not those that the host is asked for.
+void name_after_sampled_fluid(Settings& settings) {
+  settings.sublibrary = settings.database;
+  if (Settings::Word(settings.comp[0].padded()) != settings.fluid) {
+    settings.comp[0] = settings.fluid.padded();
+  }
+}
+
+ZoneLists make_lists(const Table& table, std::size_t z, std::span<const NodeState> states) {
+  ZoneLists lists;
+  fit_cells(table.method, table.msh[z], *table.itree[z], states, lists);
+  lists.nodes = list_nodes(states);
+  lists.pxy = place_nodes(lists.nodes, table.mfac, table.is_twophase[z]);
+  lists.trees = build_pair_trees(lists.pxy.view());
+  return lists;
+}
+
+void write_mapped_plot(const Table& table, NodeStates states) {
+  for (auto& zone : states) {
+    for (NodeState& state : zone) normalise(state, table.mfac);
+  }
+  write_plot("gdvmesh_mapped.tec", table.msh, states);
+}
+
+}  // namespace
+
+Table generate_table(const Settings& settings) {
+  Table table;
+  table.settings = settings;
+  table.type = parse_table_type(settings.table_type.padded());
+  name_after_sampled_fluid(table.settings);
+
+  NodeStates states = sample_host(table);
+  write_plot("gdvmesh.tec", table.msh, states);
+  table.mfac = find_ranges(states);
+  require_usable(table.mfac);
+  table.itree = build_mesh_trees(table.msh);
+  for (std::size_t z = 0; z < states.size(); ++z) {
+    table.ptc.push_back(make_lists(table, z, states[z]));
+  }
+  write_mapped_plot(table, std::move(states));
+  table.complete = true;
+
+  const std::string path(settings.tabfile.trimmed());
+  if (path.size() > 1) {
+    write_formatted_table(path, table, coefficient_count(energy_basis(table.method)), table.mfac);
+  }
+  return table;
+}
+
+Table load_table(const Settings& settings) {
+  trace(" Reading look-up table...");
+  Table table = read_formatted_table(settings);
+  trace(" Look-up table read!");
+
+  table.itree = build_mesh_trees(table.msh);
+  for (std::size_t z = 0; z < table.ptc.size(); ++z) {
+    trace(" Building table tree for zone ", static_cast<std::int32_t>(z + 1));
+    ZoneLists& lists = table.ptc[z];
+    if (table.type != TableType::consistent) {
+      lists.pxy = place_nodes(lists.nodes, table.mfac, table.is_twophase[z]);
+    }
+    lists.trees = build_pair_trees(lists.pxy.view());
+  }
+  trace(" Table trees build!");
+  table.complete = true;
+  return table;
+}
+
+void take_over(Table table) {
+  current_settings() = table.settings;
+  current_table() = std::move(table);
+}
+
+}  // namespace gridova

@@ -1,0 +1,106 @@
+// The records of the formatted table file: free-layout ones, and matrices in fixed columns.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "gridova/table/file_content.hpp"
+#include "support/record_reader.hpp"
+#include "support/record_writer.hpp"
+
+namespace gridova {
+
+class TextWriter {
+ public:
+  static constexpr bool reads = false;
+
+  explicit TextWriter(std::FILE* stream) : stream_(stream) {}
+
+  template <class... Values>
+  void record(const Values&... values) {
+    support::write_record(stream_, item(values)...);
+  }
+
+  template <class Values>
+  void list(const Values& values) {
+    support::write_text(stream_, " ");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i > 0 && i % list_values_per_line == 0) support::write_text(stream_, "\n ");
+      support::write_text(stream_, support::free_field(values[i]));
+    }
+    support::write_line(stream_);
+  }
+
+  template <class At>
+  void matrix(MatrixShape shape, At at) {
+    for (std::size_t row = 0; row < shape.rows; ++row) {
+      for (std::size_t column = 0; column < shape.columns; ++column) {
+        if (column > 0 && column % shape.per_line == 0) support::write_line(stream_);
+        write_fixed(at(row, column));
+      }
+      support::write_line(stream_);
+    }
+  }
+
+ private:
+  static constexpr std::size_t list_values_per_line = 11;
+
+  static double item(double value) { return value; }
+  static std::int32_t item(std::int32_t value) { return value; }
+  static std::string_view item(bool value) { return value ? "T" : "F"; }
+  template <std::size_t N>
+  static std::string_view item(const support::FixedText<N>& text) {
+    return as_word(text.trimmed());
+  }
+
+  static std::string_view as_word(std::string_view text);
+  void write_fixed(double value);
+
+  std::FILE* stream_;
+};
+
+/// Throws `support::ReadError`.
+class TextReader : public support::RecordReader {
+ public:
+  static constexpr bool reads = true;
+
+  using RecordReader::RecordReader;
+
+  template <class... Values>
+  void record(Values&... values) {
+    RecordReader::record();
+    (take(values), ...);
+  }
+
+  template <class Values>
+  void list(Values& values) {
+    RecordReader::record();
+    for (auto& value : values) take(value);
+  }
+
+  template <class At>
+  void matrix(MatrixShape shape, At at) {
+    std::string_view rest;
+    for (std::size_t row = 0; row < shape.rows; ++row) {
+      for (std::size_t column = 0; column < shape.columns; ++column) {
+        if (column % shape.per_line == 0) rest = line();
+        at(row, column) = take_fixed(rest);
+      }
+    }
+  }
+
+ private:
+  void take(double& value) { value = real(); }
+  void take(std::int32_t& value) { value = integer(); }
+  void take(bool& value) { value = logical(); }
+  template <std::size_t N>
+  void take(support::FixedText<N>& text) {
+    text = word();
+  }
+
+  /// Takes the first field off what is left of a line.
+  double take_fixed(std::string_view& rest) const;
+};
+
+}  // namespace gridova
