@@ -52,6 +52,14 @@ TEST_F(Solver, SearchesWithWaterOnlyAsFarAsIf97Goes) {
   EXPECT_NEAR(P, 50, 0.05);
 }
 
+TEST_F(Solver, TriesVuAgainOnANarrowerIntervalWithWater) {
+  const double v = water.at(0.0101, -63, "v"), u = water.at(0.0101, -63, "u");
+  EXPECT_EQ(water.prop("du", 1 / v, u, "P").error, BREVAN_NO_STATE);
+  const auto [P, error] = water.prop("vu", v, u, "P");
+  EXPECT_EQ(error, BREVAN_OK);
+  EXPECT_THAT(P, close_to(0.0101, 1e-3));
+}
+
 TEST_F(Solver, CountsCondensedSpeciesInItsClosedFormsButNotInTheIdealGasLaw) {
   EXPECT_THAT(sooty_gas.prop("Tv", 25, 1, "v").value, close_to(1));
   EXPECT_THAT(sooty_gas.prop("Pd", 100, 120, "d").value, close_to(120));
