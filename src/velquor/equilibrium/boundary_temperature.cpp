@@ -23,19 +23,16 @@ constexpr int max_march_steps = 250'000;
 
 struct TemperatureBoundary : Boundary {
   Error no_start;
-  int least_passes;
   double restart_pressure;  ///< P/PCMIX
 };
 
 constexpr TemperatureBoundary bubble{{Phase::liquid, Error::bubble_t_unsettled,
                                       Error::bubble_t_not_converged, Error::bubble_t_trivial},
                                      Error::bubble_t_no_start,
-                                     1,
                                      0.98};
 constexpr TemperatureBoundary dew{
     {Phase::vapour, Error::dew_t_unsettled, Error::dew_t_not_converged, Error::dew_t_trivial},
     Error::dew_t_no_start,
-    2,
     0.8};
 
 /// The secant method on the temperature.
@@ -92,15 +89,16 @@ Error start(const TemperatureBoundary& boundary, double P, const Composition& z,
   }
 }
 
-Error substitute(const TemperatureBoundary& boundary, double P, const Composition& z,
-                 Composition& w, double& T) {
+/// The first secant step is a blind one, so an iteration that ends on it leaves T off by that much.
+Error substitute(const Boundary& boundary, double P, const Composition& z, Composition& w,
+                 double& T, int least_passes = 2) {
   Secant secant;
   for (int pass = 1;; ++pass) {
     if (const Error error = settle(boundary, MixingRule(T), P, z, w); failed(error)) return error;
     if (pass == max_substitutions) return boundary.not_converged;
     const double F = 1 - sum(w);
     T += secant.step(F);
-    if (std::abs(F) < sum_tolerance && pass >= boundary.least_passes) {
+    if (std::abs(F) < sum_tolerance && pass >= least_passes) {
       return judge_solution(boundary, z, w);
     }
   }
@@ -146,7 +144,7 @@ void init_bubblet(const double& P, const Composition& x, Composition& y, double&
 }
 
 void coss_bubblet(const double& P, const Composition& x, Composition& y, double& T, Error& ierr) {
-  ierr = substitute(bubble, P, x, y, T);
+  ierr = substitute(bubble, P, x, y, T, /*least_passes=*/1);
 }
 
 void calc_dewt(const double& P, const Composition& y, Composition& x, double& T, Error& ierr) {

@@ -24,6 +24,8 @@ void calc_bubblet(const double& P, const Composition& x, Composition& y, double&
     EXPORT_AS(calc_bubblet_);
 void init_bubblet(const double& P, const Composition& x, Composition& y, double& T, Error& ierr)
     EXPORT_AS(init_bubblet_);
+
+/// From a start that is already the bubble point it returns a T that is 0.1 K away.
 void coss_bubblet(const double& P, const Composition& x, Composition& y, double& T, Error& ierr)
     EXPORT_AS(coss_bubblet_);
 

@@ -13,12 +13,13 @@ constinit block::Quartic block::p_coeff{};
 namespace {
 
 constexpr int scan_steps = 200;
-constexpr double scan_tolerance = 1e-6;     // Pa
+constexpr double scan_tolerance = 1e-6;     // of P in Pa, and of the discriminant at an end
 constexpr double quartic_tolerance = 1;     // Pa
 constexpr double nearly_critical = 0.9999;  // T/Tc
 constexpr double lowest_pressure = 1e-8;    // P/Pc
 
-/// Near the critical point both spinodals lie between two straight lines through it.
+/// Near the critical point both spinodals lie between two straight lines through it. The
+/// discriminant is so small there that they are mostly found only to within a step of the scan.
 PressureRange scan_between_lines(const SpinodalConstants& c, Parameters parameters, double T) {
   const auto line = [&](double slope) { return c.Pc * (1 - slope + slope * (T / c.Tc)); };
   block::detjvars = {T, parameters.a, parameters.b};
