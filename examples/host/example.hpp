@@ -8,6 +8,7 @@
 namespace example {
 
 void show_platform();
+void show_flash();
 void show_humid_air();
 void show_steam();
 

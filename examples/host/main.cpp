@@ -6,6 +6,7 @@
 int main() {
   try {
     example::show_platform();
+    example::show_flash();
     example::show_humid_air();
     example::show_steam();
   } catch (const std::exception& failure) {

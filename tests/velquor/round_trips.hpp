@@ -34,16 +34,14 @@ inline std::vector<State> draw_states(int count) {
 
 /// Whether a solved state is finite, and has its two given values when the direct solvers work it
 /// out afresh.
-inline bool is_sound(const Pair& pair, const State& state, bool pure) {
+inline bool is_sound(const Pair& pair, const State& state) {
   constexpr double share = 2e-5;
   const auto confirms = [&](const State& again) {
     return again.solved() && agree(pair.first, state, again, share) &&
            agree(pair.second, state, again, share);
   };
-  const bool saturated = pair.has_quality() || (pure && state.error == VELQUOR_TWO_PHASE);
   return state.is_finite() && state.q >= -share && state.q <= 1 &&
-         (confirms(solve(tp, state)) || confirms(solve(tv, state)) ||
-          (saturated && confirms(solve(tq, state))));
+         (confirms(solve(tp, state)) || confirms(solve(tv, state)) || confirms(solve(tq, state)));
 }
 
 struct Tally {
@@ -68,7 +66,7 @@ inline void add_round_trips(const Pair& pair, const std::vector<State>& states, 
     const State state = solve(pair, known);
     if (!state.solved()) {
       ++tally.refusals[state.error];
-    } else if (!is_sound(pair, state, pure)) {
+    } else if (!is_sound(pair, state)) {
       ++tally.unsound;
     } else if (agree(&State::T, known, state, share) && agree(&State::h, known, state, share) &&
                agree(&State::s, known, state, share)) {

@@ -1,0 +1,216 @@
+#include "velquor/checks.hpp"
+#include "velquor/eos/cubic.hpp"
+#include "velquor/eos/fugacity.hpp"
+#include "velquor/equilibrium/boundary_pressure.hpp"
+#include "velquor/equilibrium/boundary_temperature.hpp"
+#include "velquor/equilibrium/flash.hpp"
+#include "velquor/equilibrium/saturation_pressure.hpp"
+#include "velquor/equilibrium/saturation_temperature.hpp"
+#include "velquor/equilibrium/spinodal.hpp"
+#include "velquor/numerics/roots.hpp"
+
+namespace velquor {
+namespace {
+
+namespace host = test::velquor;
+using host::close_to;
+
+/// The outputs of a routine of one component and one number; 7 where it writes no value.
+Result call(decltype(calc_psat) routine, double argument, Component i = 1) {
+  Result result{7};
+  routine(i, argument, result.value, result.error);
+  return result;
+}
+
+TEST(Saturation, EndsAtTheLimitsOfTheComponent) {
+  host::use("propane");
+  const double Tc = fluid.TC[1], Pc = fluid.PC[1];
+  EXPECT_EQ(call(calc_psat, Tc).value, Pc);
+  EXPECT_EQ(call(calc_tsat, Pc).value, Tc);
+  EXPECT_EQ(call(calc_tsat, fluid.PMIN).value, fluid.TMIN[1]);
+  EXPECT_THAT(call(calc_psat, Tc + 1e-9), testing::FieldsAre(7, Error::psat_supercritical));
+  EXPECT_THAT(call(calc_psat, 169), testing::FieldsAre(7, Error::psat_t_too_low));
+  EXPECT_THAT(call(calc_tsat, Pc + 1), testing::FieldsAre(7, Error::tsat_supercritical));
+  EXPECT_EQ(call(calc_tsat, 0.5 * fluid.PMIN).error, Error::newton_not_converged);
+}
+
+TEST(Saturation, HoldsForANegativeAcentricFactor) {
+  fluids::Fluid helium_like = *fluids::find("propane");
+  helium_like.components[0].omega = -0.39;
+  host::use(helium_like);
+  for (double Tr = 0.7; Tr < 0.9995; Tr += 0.001) {
+    Error ierr;
+    const double P = call(calc_psat, Tr * fluid.TC[1]).value;
+    ASSERT_LT(P, fluid.PC[1]) << Tr;
+    ASSERT_NEAR(deltalnfi(P, ierr), 0, 1e-10) << Tr;
+  }
+  Error ierr;
+  EXPECT_EQ(deltalnfi(fluid.PC[1], ierr), 1e6);
+}
+
+TEST(Saturation, OutsideItsBracketIsTheLowestPressureOrOnlyAStartValue) {
+  host::use("water");
+  EXPECT_THAT(call(calc_psat, 273.16000001), testing::FieldsAre(fluid.PMIN, Error::none));
+  EXPECT_THAT(call(calc_psat_noavg, 273.16000001), testing::FieldsAre(0, Error::not_bracketed));
+
+  host::use("methanol_water");
+  const Result below_tmin = call(calc_psat, 260, 2);
+  EXPECT_EQ(below_tmin.error, Error::none);
+  EXPECT_EQ(below_tmin.value, (block::lnfivars.PUPPER + block::lnfivars.PLOWER) / 2);
+}
+
+TEST(Saturation, FollowsClapeyronAndAnotherKappa) {
+  host::use("propane");
+  const host::State liquid = host::solve(host::pq, 1e6, 0), vapour = host::solve(host::pq, 1e6, 1);
+  double f, df;
+  functsat(liquid.T, f, df);
+  EXPECT_NEAR(f, 0, 1e-6);
+  EXPECT_THAT(df, close_to((vapour.s - liquid.s) / (vapour.v - liquid.v), 1e-8));
+
+  double P;
+  Error ierr;
+  calc_psat2(0.2, liquid.T, P, ierr);
+  EXPECT_GT(P, 1.01e6);
+  EXPECT_EQ(fluid.K1[1], 0.2);
+}
+
+TEST(Spinodal, IsWhereTwoRootsMerge) {
+  host::use("propane");
+  const auto range_at = [](double T) {
+    const auto [a, b] = component_parameters(1, T);
+    PressureRange range;
+    calc_prange(fluid.PC[1], fluid.TC[1], fluid.PSATTMIN[1], fluid.TMIN[1], a, b, fluid.W1[1],
+                fluid.W2[1], T, range.upper, range.lower, range.error);
+    block::detjvars = {T, a, b};
+    return range;
+  };
+  Error ierr;
+  const auto changes_near = [&](double P, double margin) {
+    return (detj(P - margin, ierr) > 0) != (detj(P + margin, ierr) > 0);
+  };
+  EXPECT_TRUE(changes_near(range_at(200).upper, 0.01));
+  EXPECT_TRUE(changes_near(range_at(300).upper, 0.01));
+  const PressureRange scanned = range_at(360);
+  EXPECT_TRUE(changes_near(scanned.upper, 5e3) && changes_near(scanned.lower, 5e3));
+  EXPECT_GT(scanned.upper, scanned.lower + 1e5);
+  EXPECT_EQ(range_at(300).lower, fluid.PSATTMIN[1]);
+  EXPECT_EQ(range_at(fluid.TC[1]).error, Error::too_few_sign_changes);
+}
+
+void expect_equal_fugacities(double T, double P, const Composition& x, const Composition& y) {
+  PerComponent liquid, vapour;
+  Error ierr;
+  calc_fimix(x, P, T, Phase::liquid, liquid, ierr);
+  calc_fimix(y, P, T, Phase::vapour, vapour, ierr);
+  EXPECT_NEAR(sum(x), 1, 1e-6);
+  EXPECT_NEAR(sum(y), 1, 1e-6);
+  EXPECT_GT(y[1], x[1] + 0.01);
+  for (const Component i : components())
+    EXPECT_THAT(x[i] * liquid[i], close_to(y[i] * vapour[i], 1e-5));
+}
+
+/// The outputs of a bubble or dew routine for the whole fluid.
+struct Point {
+  Composition w{};
+  double value = 0;
+  Error error = Error::none;
+
+  Point& run(decltype(calc_bubblep) routine, double given) {
+    routine(given, fluid.X, w, value, error);
+    return *this;
+  }
+};
+
+TEST(Envelope, BubblePointDewPointAndFlashAreEquilibria) {
+  for (const std::string_view name : fluids::mixture_names()) {
+    host::use(name);
+    SCOPED_TRACE(name);
+    const double T = std::lerp(fluid.TMIN_MIX, fluid.TCMIX, 0.4);
+    const Point bubble = Point().run(calc_bubblep, T), dew = Point().run(calc_dewp, T);
+    expect_equal_fugacities(T, bubble.value, fluid.X, bubble.w);
+    expect_equal_fugacities(T, dew.value, dew.w, fluid.X);
+    EXPECT_NEAR(Point().run(calc_bubblet, bubble.value).value, T, 1e-4);
+    EXPECT_NEAR(Point().run(calc_dewt, dew.value).value, T, 1e-4);
+
+    const double P = (bubble.value + dew.value) / 2;
+    Composition x, y;
+    double beta;
+    Error ierr;
+    calc_flash(T, P, bubble.value, dew.value, y, x, beta, ierr);
+    EXPECT_EQ(ierr, Error::none);
+    expect_equal_fugacities(T, P, x, y);
+    EXPECT_NEAR((1 - beta) * x[1] + beta * y[1], fluid.X[1], 1e-12);
+  }
+}
+
+TEST(Envelope, ItsStepsMakeTheWhole) {
+  host::use("propane_pentane");
+  const auto check = [](auto whole, auto start, auto substitute, double given) {
+    Point steps = Point().run(start, given);
+    EXPECT_NEAR(sum(steps.w), 1, 1e-6);
+    EXPECT_EQ(steps.run(substitute, given).value, Point().run(whole, given).value);
+    EXPECT_EQ(steps.error, Error::none);
+  };
+  for (const double T : {300, 380}) {  // below and above the critical point of propane
+    check(calc_bubblep, init_bubblep, coss_bubblep, T);
+    check(calc_dewp, init_dewp, coss_dewp, T);
+  }
+  check(calc_bubblet, init_bubblet, coss_bubblet, 5e5);
+  check(calc_bubblet, init_bubblet, coss_bubblet, 2.8e6);  // above 0.8 PC of pentane
+  check(calc_dewt, init_dewt, coss_dewt, 5e5);
+}
+
+TEST(Envelope, TheMarchReachesWhatTheFirstAttemptMisses) {
+  host::use("methanol_water");
+  const double T = 0.99 * fluid.TCMIX;
+  EXPECT_TRUE(failed(Point().run(init_bubblep, T).run(coss_bubblep, T).error));
+  const Point bubble = Point().run(calc_bubblep, T);
+  EXPECT_EQ(bubble.error, Error::none);
+  expect_equal_fugacities(T, bubble.value, fluid.X, bubble.w);
+}
+
+TEST(Envelope, ABubbleTemperatureDoesNotEndOnTheBlindStep) {
+  host::use("methanol_water_van_laar");
+  const auto start_error = [](const double& P, Error& ierr) {
+    const Point start = Point().run(init_bubblet, P);
+    ierr = start.error;
+    return host::solve(host::tq, start.value, 0).P - P;
+  };
+  Error ierr;
+  const double P = bracket2(start_error, 3e4, 6e4, 1e-3, ierr);  // where the start is the answer
+  const double T = Point().run(init_bubblet, P).value;
+  EXPECT_NEAR(Point().run(calc_bubblet, P).value, T, 1e-4);
+  EXPECT_NEAR(std::abs(Point().run(init_bubblet, P).run(coss_bubblet, P).value - T), 0.1, 1e-9);
+}
+
+TEST(Envelope, GivesUpNearTheCriticalPoint) {
+  host::use("propane_pentane");
+  EXPECT_EQ(Point().run(calc_bubblep, 420).error, Error::bubble_p_trivial);
+  EXPECT_EQ(Point().run(calc_dewp, 420).error, Error::dew_p_trivial);
+  EXPECT_EQ(Point().run(calc_bubblet, 4.2e6).error, Error::bubble_t_trivial);
+  EXPECT_EQ(Point().run(calc_dewt, 4e6).error, Error::dew_t_trivial);
+  EXPECT_EQ(Point().run(calc_dewp, fluid.TCMIX).value, fluid.PCMIX);
+  EXPECT_EQ(Point().run(calc_dewt, fluid.PCMIX).value, fluid.TCMIX);
+
+  // No march can arrive at these.
+  EXPECT_FALSE(host::solve(host::tp, 432.38999999999993, 1e5).solved());
+  EXPECT_TRUE(failed(Point().run(calc_dewp, 500).error));
+  fluid.PCMIX = 1e5;
+  EXPECT_TRUE(failed(Point().run(calc_bubblet, 6e6).error));
+}
+
+TEST(Envelope, TheDewTemperatureByBrentIsTheSame) {
+  host::use("propane_pentane");
+  Composition vapour = fluid.X;
+  double T = 7;
+  Error ierr;
+  calc_dewt_brent(2 * fluid.PCMIX, fluid.X, fluid.X, vapour, T, ierr);
+  EXPECT_EQ(ierr, Error::tsat_supercritical);
+  EXPECT_EQ(T, 7);
+  calc_dewt_brent(2e5, fluid.X, fluid.X, vapour, T, ierr);
+  EXPECT_NEAR(T, Point().run(calc_dewt, 2e5).value, 1e-4);
+  expect_equal_fugacities(T, 2e5, block::dewpvars.XDEW, vapour);
+}
+
+}  // namespace
+}  // namespace velquor

@@ -1,0 +1,163 @@
+#include <numeric>
+
+#include "velquor/checks.hpp"
+#include "velquor/round_trips.hpp"
+
+namespace test::velquor {
+namespace {
+
+/// The least share of states that a pair must bring back.
+struct Reach {
+  Pair pair;
+  double pure, mixture;
+};
+
+constexpr Reach reaches[] = {{tp, 0.99, 0.99}, {tv, 0.99, 0.99}, {ts, 0.99, 0.85}, {vp, 0.95, 0.7},
+                             {vu, 0.95, 0.6},  {vh, 0.95, 0.6},  {vs, 0.95, 0.6},  {pu, 0.99, 0.7},
+                             {ph, 0.99, 0.7},  {ps, 0.99, 0.7},  {pq, 0.99, 0.7},  {tq, 0.99, 0.99},
+                             {hs, 0.83, 0.25}, {vq, 0.9, 0.35}};
+
+double share_returned(const Pair& pair, bool pure, int states_of_each) {
+  Tally tally;
+  for (const std::string_view name : pure ? fluids::pure_names() : fluids::mixture_names()) {
+    use(name);
+    add_round_trips(pair, draw_states(states_of_each), pure, tally);
+    EXPECT_EQ(tally.unsound, 0) << name;
+  }
+  return tally.share();
+}
+
+class RoundTrips : public testing::TestWithParam<Reach> {};
+
+TEST_P(RoundTrips, OfPureFluids) {
+  EXPECT_GE(share_returned(GetParam().pair, true, 600), GetParam().pure);
+}
+
+TEST_P(RoundTrips, OfMixtures) {
+  EXPECT_GE(share_returned(GetParam().pair, false, 40), GetParam().mixture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, RoundTrips, testing::ValuesIn(reaches),
+                         [](const auto& test) { return std::string(test.param.pair.name); });
+
+TEST(Solvers, NameTheLimitThatAStateLiesBeyond) {
+  use("propane");
+  const struct {
+    Pair pair;
+    double first, second;
+    std::int32_t code;
+  } cases[] = {
+      {tp, 601, 1e5, 158},   {tp, 169, 1e5, 159},   {tp, 300, 0, 155},    {tv, 601, 1, 158},
+      {tv, 300, 6e-5, 161},  {ts, 169, 0, 159},     {ts, 300, 100, 168},  {ts, 300, -200, 169},
+      {vp, 1e-3, 1, 165},    {vp, 1e-3, 1e9, 166},  {vp, 5e-5, 1e5, 170}, {vp, 1, 1e5, 171},
+      {pq, 1e5, -0.1, 120},  {pq, 5e6, 0.5, 162},   {pq, 1, 0.5, 165},    {tq, 300, 1.1, 200},
+      {tq, 370, 0.5, 163},   {tq, 169, 0.5, 103},   {vq, 1e-3, 1.1, 201}, {vq, 10, 0.5, 172},
+      {vq, 5e-5, 0.5, 173},  {vq, 1e-4, 0.5, 174},  {ph, 1e9, 0, 166},    {ph, 1e5, -1e5, 179},
+      {ph, 1e5, 1e5, 180},   {pu, 1e5, -1e5, 181},  {pu, 1e5, 1e5, 182},  {ps, 1e5, -1e3, 198},
+      {ps, 1e5, 1e3, 199},   {vu, 10, 0, 183},      {vu, 5e-5, 0, 184},   {vu, 1e-2, -1e5, 185},
+      {vu, 1e-2, 1e5, 186},  {vu, 8e-5, 1e5, 187},  {vh, 10, 0, 188},     {vh, 5e-5, 0, 189},
+      {vh, 1e-2, -1e5, 190}, {vh, 1e-2, 1e5, 191},  {vh, 8e-5, 1e5, 192}, {vs, 10, 0, 193},
+      {vs, 5e-5, 0, 194},    {vs, 1e-2, -1e3, 195}, {vs, 1e-2, 1e3, 196}, {vs, 8e-5, 1e3, 197},
+      {hs, 1e5, 0, 175},     {hs, -1e5, 0, 176},    {hs, 0, 1e3, 177},    {hs, 0, -1e3, 178}};
+  for (const auto& [pair, first, second, code] : cases) {
+    EXPECT_EQ(solve(pair, first, second).error, code) << pair.name << " " << first << " " << second;
+  }
+  use("propane_pentane");
+  EXPECT_EQ(solve(tv, 225, solve(tq, 225, 1).v / 2).error, VELQUOR_TV_V_TOO_HIGH);
+}
+
+TEST(Solvers, MarkTwoPhaseHeatCapacitiesInTwoWays) {
+  use("propane");
+  const State wet = solve(tq, 300, 0.4);
+  for (const Pair& pair : {tq, pq, vq, pu, ph, ps, hs}) {
+    EXPECT_EQ(solve(pair, wet).cp, ORVALIS_UNDEFINED) << pair.name;
+  }
+  for (const Pair& pair : {tv, ts, vp, vu, vh, vs}) {
+    const State state = solve(pair, wet);
+    EXPECT_EQ(std::tuple(state.error, state.cv, state.cp), std::tuple(VELQUOR_TWO_PHASE, 0, 0));
+  }
+  EXPECT_EQ(request(VELQUOR_TV, {.T = wet.T, .v = wet.v, .dPdT = 7}).dPdT, 7);
+  EXPECT_EQ(solve(vp, wet).dPdT, solve(pq, wet.P, 0).dPdT);
+
+  use("propane_pentane");
+  const State split = request(VELQUOR_TP, {.T = 300, .P = 3e5, .cp = 7, .dPdT = 7});
+  EXPECT_EQ(std::tuple(split.error, split.cp, split.dPdT), std::tuple(VELQUOR_TWO_PHASE, 0, 7));
+  EXPECT_EQ(solve(pq, split).cp, 0);
+}
+
+TEST(Solvers, DecideThePhaseOnItsBorders) {
+  const auto phase = [](const State& state) { return std::pair(state.error, state.q); };
+  const std::pair liquid{VELQUOR_OK, 0.0}, vapour{VELQUOR_OK, 1.0};
+  const auto is = [](auto expected) { return testing::Pair(expected.first, expected.second); };
+  for (const char* name : {"propane_pentane", "propane"}) {
+    use(name);
+    const Limits limits;
+    EXPECT_THAT(phase(solve(tp, limits.Tc, limits.Pmax)), is(vapour));
+    EXPECT_THAT(phase(solve(tp, solve(tq, 300, 0))), is(liquid));
+    const State bubble = solve(pq, 5e5, 0), dew = solve(pq, 5e5, 1);
+    EXPECT_THAT(phase(solve(ph, bubble.P, bubble.h + 5e-9)), is(liquid));
+    EXPECT_THAT(phase(solve(ph, dew.P, dew.h - 5e-9)), is(vapour));
+  }
+  EXPECT_THAT(phase(solve(tv, solve(tq, 300, 0))), testing::Pair(VELQUOR_TWO_PHASE, 0));
+
+  use("propane_pentane");
+  EXPECT_THAT(phase(solve(tp, solve(tq, 300, 1))), is(vapour));
+  EXPECT_EQ(solve(pq, 5e5, 1 - 1e-14).error, VELQUOR_OK);
+}
+
+TEST(Solvers, GiveEveryPairThePhasesOfTheFlash) {
+  use("propane_pentane");
+  const State flash = solve(tp, 300, 3e5);
+  for (const Pair& pair : all_pairs) {
+    const State state = solve(pair, flash);
+    if (pair.code == VELQUOR_HS && !state.solved()) continue;
+    EXPECT_NEAR(state.x[0], flash.x[0], 1e-7) << pair.name << " " << state.error;
+    EXPECT_NEAR(state.y[0], flash.y[0], 1e-7) << pair.name;
+  }
+}
+
+TEST(Solvers, TvGivesAMixtureTheSameStateAsTp) {
+  use("methanol_water");
+  const State vapour = solve(tv, 450, 0.005);
+  EXPECT_NEAR(vapour.h, 5658.6, 0.05);
+  EXPECT_THAT(vapour.cv, close_to(solve(tp, vapour).cv, 1e-12));
+
+  const State at_pmin = solve(tp, 278, Limits().Pmin);
+  ASSERT_EQ(at_pmin.error, VELQUOR_TWO_PHASE);
+  const State again = solve(tv, at_pmin);
+  EXPECT_EQ(std::tuple(again.error, again.q, again.h),
+            std::tuple(at_pmin.error, at_pmin.q, at_pmin.h));
+}
+
+TEST(Solvers, VpReachesALiquidJustBelowTheHighestPressure) {
+  use("water");
+  const State liquid = solve(tp, 350, Limits().Pmax - 100);
+  EXPECT_NEAR(solve(vp, liquid).T, 350, 1e-8);
+}
+
+TEST(Solvers, DoNotTakeAStepForARoot) {
+  use("methanol");  // its kappa1 makes u, h and s step up at the critical temperature
+  const Limits limits;
+  const State below = solve(tp, limits.Tc - 1e-9, 2 * limits.Pc);
+  const State above = solve(tp, limits.Tc, 2 * limits.Pc);
+  for (const Pair& pair : {pu, ph, ps, vu, vh, vs}) {
+    const double inside = std::midpoint(below.*pair.second, above.*pair.second);
+    EXPECT_EQ(solve(pair, above.*pair.first, inside).error, VELQUOR_NOT_CONVERGED) << pair.name;
+  }
+  // The outer search can meet s here, with an inner one that has missed h.
+  for (const double share : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+    const State state =
+        solve(hs, std::lerp(below.h, above.h, share), std::lerp(below.s, above.s, share));
+    EXPECT_EQ(state.error, VELQUOR_NOT_CONVERGED) << share;
+  }
+}
+
+TEST(Solvers, DoNotTakeAnOverflowForAState) {
+  use("propane");
+  EXPECT_FALSE(solve(tp, 400, 1e-310).solved());
+  EXPECT_FALSE(solve(tp, 400, 1e300).solved());
+  EXPECT_FALSE(solve(tv, 400, 1e308).solved());
+}
+
+}  // namespace
+}  // namespace test::velquor
