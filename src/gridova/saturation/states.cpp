@@ -62,6 +62,7 @@ MaybeFailure vapour_quality(const SaturationLine& line, const FluidConstants& fl
   SaturatedEntropies saturated{};
   if (auto failure = saturated_entropies(line, T, saturated)) return failure;
   if (two_phase) {
+    if (saturated.vapour == saturated.liquid) return above_line(Along::temperature);
     q = (s - saturated.liquid) / (saturated.vapour - saturated.liquid);
   } else {
     q = s <= 0.5 * (saturated.liquid + saturated.vapour) ? 0 : 1;

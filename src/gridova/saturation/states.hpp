@@ -29,7 +29,8 @@ struct SaturatedEntropies {
 [[nodiscard]] MaybeFailure saturated_entropies(const SaturationLine& line, double T,
                                                SaturatedEntropies& entropies);
 
-/// In two phases the lever rule on s, not clamped. In one phase 0 for liquid and 1 otherwise.
+/// In two phases the lever rule on s, not clamped, which fails where the phases meet. In one phase
+/// 0 for liquid and 1 otherwise.
 [[nodiscard]] MaybeFailure vapour_quality(const SaturationLine& line, const FluidConstants& fluid,
                                           bool two_phase, double T, double s, double& q);
 

@@ -256,6 +256,7 @@ TEST_F(Saturation, QualityIsTheLeverRuleOrTheNearerPhase) {
   EXPECT_NEAR(quality(2, 400, liquid + 1.25 * (vapour - liquid)), 1.25, 1e-12);
   EXPECT_EQ(quality(1, 400, liquid - 1), 0);
   EXPECT_EQ(quality(3, 500, liquid - 1), 1);
+  EXPECT_EQ(quality(2, 500, liquid), undefined) << "the phases are one";
   EXPECT_EQ(quality(4, 400, liquid), undefined);
 
   // As in a fluid of large molecules, the critical entropy lies above that of the vapour.
