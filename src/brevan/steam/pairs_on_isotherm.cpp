@@ -29,6 +29,7 @@ struct LowPressure {
 /// What differs between the four. Each margin says up to where the denser region reaches.
 struct Rules {
   const Property& property;
+  Margin miss;                                       ///< of a result
   Margin liquid;                                     ///< at the saturated liquid, up to 350 °C
   Margin wet;                                        ///< at the saturated vapour, up to 350 °C
   Margin saturating;                                 ///< of the temperature, at the critical point
@@ -49,6 +50,7 @@ Interval entropy_start(Region side, double T) {
 }
 
 constexpr Rules by_volume = {.property = volume,
+                             .miss = volume_miss,
                              .liquid = below(0),
                              .wet = up_to(0),
                              .saturating = up_to(0),
@@ -58,6 +60,7 @@ constexpr Rules by_volume = {.property = volume,
                              .region3_start = nullptr};
 
 constexpr Rules by_enthalpy = {.property = enthalpy,
+                               .miss = energy_miss,
                                .liquid = up_to(0),
                                .wet = up_to(0),
                                .saturating = up_to(0),
@@ -67,6 +70,7 @@ constexpr Rules by_enthalpy = {.property = enthalpy,
                                .region3_start = energy_start};
 
 constexpr Rules by_internal_energy = {.property = internal_energy,
+                                      .miss = energy_miss,
                                       .liquid = up_to(0),
                                       .wet = up_to(0),
                                       .saturating = below(0),
@@ -76,6 +80,7 @@ constexpr Rules by_internal_energy = {.property = internal_energy,
                                       .region3_start = energy_start};
 
 constexpr Rules by_entropy = {.property = entropy,
+                              .miss = entropy_miss,
                               .liquid = up_to(0),
                               .wet = below(0),
                               .saturating = up_to(0),
@@ -140,8 +145,13 @@ StatePair state_on_isotherm(const Request& r) {
                                                               : hot_vapour(r);
 }
 
+/// A search for a value that the isotherm does not have gives up silently, and may do so in range.
 Region solve(const Rules& rules, double& T, double& y, double eps) {
-  return hand_back(state_on_isotherm({rules, T, y, eps}), T, y);
+  const StatePair state = state_on_isotherm({rules, T, y, eps});
+  if (!is_wet(state.region) && !rules.miss.agree(single_phase_value(rules.property, state), y)) {
+    warn_of_search("PWS_I2");
+  }
+  return hand_back(state, T, y);
 }
 
 Region refuse(std::string_view reason, double T, Labelled y) {

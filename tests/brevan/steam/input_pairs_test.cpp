@@ -186,7 +186,10 @@ TEST(InputPairs, SolveIsobarsThroughTheCriticalPoint) {
 TEST(InputPairs, AValueOutOfReachGetsAMessage) {
   silence_reports();
   EXPECT_GT(reports_of([] { state_of(pwsrtv_, 379.544798221445, -0.0227216065668387); }), 0);
-  EXPECT_EQ(ask(pair_named("ts"), 100, -3).outcome, reported);
+  EXPECT_EQ(ask(pair_named("ts"), 100, -3).outcome, warned);
+  // No trial of this search leaves its region.
+  EXPECT_EQ(solve(pwsrtu_, 559.2919804924168, 1995.1053050346673).lines,
+            " *** VUDEZE-WARNING: Maximum number of iterations exceeded (code: PWS_I2) ***\n");
   // The search meets this enthalpy, but at another volume.
   EXPECT_THAT(solve(pwsrvh_, 0.00100004409952, 13.0137031219).lines,
               testing::EndsWith(" IN THIS STATE V= 0.100004410D-02 H= 0.130137031D+02\n"));
