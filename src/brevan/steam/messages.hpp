@@ -20,7 +20,7 @@ struct MessageSettings {
   std::int32_t NERR;  ///< the count of reports
   std::int32_t more_reserved[3];
 };
-extern MessageSettings pwserr EXPORT_AS(pwserr_);
+extern constinit MessageSettings pwserr EXPORT_AS(pwserr_);
 
 /// A code is 10 j + i, where j and i label the values (1 P, 2 T, 3 H, 4 V, 5 S) and j is 0 for a
 /// single value. It is negative for a search that gave up.

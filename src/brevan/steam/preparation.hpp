@@ -14,7 +14,7 @@ struct CurrentState {
   double P, T, V;
   double unused[5];
 };
-extern CurrentState pws_cu EXPORT_AS(pws_cu_);
+extern constinit CurrentState pws_cu EXPORT_AS(pws_cu_);
 
 struct Range {
   double lowest, highest;
