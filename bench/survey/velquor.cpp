@@ -1,4 +1,5 @@
-// Prints the share of states that each input pair of libvelquor solves, and its boiling points.
+// Prints the share of states that each input pair of libvelquor solves, where the mixtures'
+// iterations give up, and the boiling points.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -37,6 +38,31 @@ void survey(const char* title, const std::vector<std::string_view>& names, int c
   std::printf("\n");
 }
 
+/// The least share of the critical value from which a bubble or dew point is refused.
+double first_refusal(const Pair& pair, double q, double lowest, double critical) {
+  constexpr int steps = 100;
+  for (int step = 1; step < steps; ++step) {
+    const double given = critical * step / steps;
+    if (given >= lowest && !solve(pair, given, q).solved()) return given / critical;
+  }
+  return 1;
+}
+
+void print_first_refusals() {
+  std::printf("First refusal: bubble and dew point by T/Tc, then by P/Pc\n");
+  for (const std::string_view name : fluids::mixture_names()) {
+    fluids::set(name);
+    const Limits limits;
+    std::printf("  %-24s", std::string(name).c_str());
+    for (const double q : {0, 1})
+      std::printf(" %.2f", first_refusal(tq, q, limits.Tmin, limits.Tc));
+    for (const double q : {0, 1})
+      std::printf(" %.2f", first_refusal(pq, q, limits.Pmin, limits.Pc));
+    std::printf("\n");
+  }
+  std::printf("\n");
+}
+
 void print_boiling_points() {
   constexpr double atmosphere = 101325;  // Pa
   std::printf("Normal boiling points: computed less measured\n");
@@ -54,5 +80,6 @@ void print_boiling_points() {
 int main() {
   survey("Pure fluids", fluids::pure_names(), 2000, true);
   survey("Mixtures", fluids::mixture_names(), 400, false);
+  print_first_refusals();
   print_boiling_points();
 }

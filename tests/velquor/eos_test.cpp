@@ -161,7 +161,7 @@ TEST(Volume, OfALiquidConvergesAtTheLowestPressures) {
 TEST(CubicRoots, AreThreeOneOrATripleOne) {
   const auto roots_of = [](Cubic cubic) {
     std::array<double, 3> roots;
-    Error ierr = Error::none;
+    Error ierr = Error::bad_input;
     calc_cubicroots(cubic, roots, ierr);
     EXPECT_EQ(ierr, Error::none);
     return roots;

@@ -105,6 +105,20 @@ TEST(Solvers, DecideThePhaseOnItsBorders) {
   EXPECT_EQ(solve(pq, 5e5, 1 - 1e-14).error, VELQUOR_OK);
 }
 
+TEST(Solvers, TpAgreesWithTheSaturationPressureNearAndFar) {
+  for (const std::string_view name : fluids::pure_names()) {
+    use(name);
+    const Limits limits;
+    for (const double share : {0.0, 0.3, 0.7, 0.9, 0.97, 0.9999}) {
+      const State boiling = solve(tq, std::lerp(limits.Tmin, limits.Tc, share), 0);
+      for (const double factor : {1 + 1e-14, 1.0001, 1.002, 1.05, 2.0, 1e3, 1e8}) {
+        EXPECT_EQ(solve(tp, boiling.T, boiling.P * factor).q, 0) << name << " " << share;
+        EXPECT_EQ(solve(tp, boiling.T, boiling.P / factor).q, 1) << name << " " << share;
+      }
+    }
+  }
+}
+
 TEST(Solvers, GiveEveryPairThePhasesOfTheFlash) {
   use("propane_pentane");
   const State flash = solve(tp, 300, 3e5);

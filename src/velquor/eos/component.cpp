@@ -28,7 +28,7 @@ Series root_of_reduced(double Tr, double Tc) {
 }
 
 /// kappa = kappa0 + kappa1 (1 + sqrt Tr) (0.7 - Tr) below the critical temperature.
-Series kappa(Component i, double T) {
+inline Series kappa(Component i, double T) {
   const double Tc = fluid.TC[i];
   const double Tr = T / Tc;
   const Series constant{kappa0(fluid.OMEGA[i])};

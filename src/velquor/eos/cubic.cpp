@@ -105,6 +105,7 @@ double dfz(const double& Z, const double& AA, const double& BB) {
 void calc_cubicroots(const Cubic& cubic, std::array<double, 3>& roots, Error& ierr) {
   const double q = cubic.cardano_q();
   const double centre = -cubic.c2 / 3;
+  ierr = Error::none;
   if (cubic.discriminant() < 0) return roots.fill(single_root(cubic));
   if (cube(q) == 0) return roots.fill(centre);  // a triple root
 

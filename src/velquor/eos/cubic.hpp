@@ -66,7 +66,7 @@ void funczz(const double& Z, double& f, double& dfdz) EXPORT_AS(funczz_);
 double fz(const double& Z, const double& AA, const double& BB) EXPORT_AS(fz_);
 double dfz(const double& Z, const double& AA, const double& BB) EXPORT_AS(dfz_);
 
-/// The real roots of any cubic; a single one fills all three places. ierr is written on failure.
+/// The real roots of any cubic; a single one fills all three places.
 void calc_cubicroots(const Cubic& cubic, std::array<double, 3>& roots, Error& ierr)
     EXPORT_AS(calc_cubicroots_);
 

@@ -53,8 +53,9 @@ double ln_fugacity_coefficient(Parameters parameters, double P, double T, Phase 
   return terms.compression - terms.free_volume + terms.attraction;
 }
 
-Error fugacity_coefficients(const MixingRule& rule, const Composition& x, double P, Phase phase,
-                            PerComponent& phi) {
+// The innermost step of every mixture equilibrium, and so compiled in one piece.
+[[gnu::flatten]] Error fugacity_coefficients(const MixingRule& rule, const Composition& x, double P,
+                                             Phase phase, PerComponent& phi) {
   const Mixed mixed = rule.mix(x);
   double v;
   Terms terms;

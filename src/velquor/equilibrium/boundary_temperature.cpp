@@ -89,16 +89,18 @@ Error start(const TemperatureBoundary& boundary, double P, const Composition& z,
   }
 }
 
-/// The first secant step is a blind one, so an iteration that ends on it leaves T off by that much.
+/// The first step is a blind one: an iteration that ends on it leaves T off by that much.
+enum class Ending { on_any_step, on_the_secant };
+
 Error substitute(const Boundary& boundary, double P, const Composition& z, Composition& w,
-                 double& T, int least_passes = 2) {
+                 double& T, Ending ending = Ending::on_the_secant) {
   Secant secant;
   for (int pass = 1;; ++pass) {
     if (const Error error = settle(boundary, MixingRule(T), P, z, w); failed(error)) return error;
     if (pass == max_substitutions) return boundary.not_converged;
     const double F = 1 - sum(w);
     T += secant.step(F);
-    if (std::abs(F) < sum_tolerance && pass >= least_passes) {
+    if (std::abs(F) < sum_tolerance && (pass > 1 || ending == Ending::on_any_step)) {
       return judge_solution(boundary, z, w);
     }
   }
@@ -110,8 +112,10 @@ Error march(const TemperatureBoundary& boundary, double P, const Composition& z,
   double reached = boundary.restart_pressure * fluid.PCMIX;
   const Error started = start(boundary, reached, z, w, T);
   if (failed(started) && !(boundary.is_bubble() && P > reached)) return started;
+  const Ending on_the_way = boundary.is_bubble() ? Ending::on_any_step : Ending::on_the_secant;
   for (int step = 0; step < max_march_steps && P > reached; ++step) {
-    if (const Error error = substitute(boundary, reached, z, w, T); failed(error)) return error;
+    const Error error = substitute(boundary, reached, z, w, T, on_the_way);
+    if (failed(error)) return error;
     reached += march_step * std::pow(fluid.PCMIX / reached, march_exponent);
   }
   return substitute(boundary, P, z, w, T);
@@ -144,7 +148,7 @@ void init_bubblet(const double& P, const Composition& x, Composition& y, double&
 }
 
 void coss_bubblet(const double& P, const Composition& x, Composition& y, double& T, Error& ierr) {
-  ierr = substitute(bubble, P, x, y, T, /*least_passes=*/1);
+  ierr = substitute(bubble, P, x, y, T, Ending::on_any_step);
 }
 
 void calc_dewt(const double& P, const Composition& y, Composition& x, double& T, Error& ierr) {

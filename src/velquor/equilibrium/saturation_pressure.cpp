@@ -1,5 +1,6 @@
 #include "velquor/equilibrium/saturation_pressure.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "velquor/eos/fugacity.hpp"
@@ -21,16 +22,32 @@ constexpr double lower_margin = 1e-13;
 
 constexpr double merged_roots_residual = 1e6;
 
+// Where the saturation pressure may be a substitute, or P is close to it, no phase is evident.
+constexpr double evident_below = 0.99;       // T/TC
+constexpr double evident_difference = 1e-3;  // of ln phi
+
 constinit ComponentArray<Memo<Result>> memos{};
 
-double fugacity_difference(Parameters parameters, double P, Error& ierr) {
-  const double T = lnfivars.TSAT;
+/// The liquid and the vapour root at one T and P.
+struct Roots {
   double vL = 0, vV = 0;
-  const double liquid = ln_fugacity_coefficient(parameters, P, T, Phase::liquid, vL, ierr);
-  const double vapour = ln_fugacity_coefficient(parameters, P, T, Phase::vapour, vV, ierr);
+  double difference = 0;  ///< ln phi of the liquid less that of the vapour
+  Error liquid_error, vapour_error;
+};
+
+Roots compare_roots(Parameters parameters, double T, double P) {
+  Roots r;
+  r.difference = ln_fugacity_coefficient(parameters, P, T, Phase::liquid, r.vL, r.liquid_error);
+  r.difference -= ln_fugacity_coefficient(parameters, P, T, Phase::vapour, r.vV, r.vapour_error);
+  return r;
+}
+
+double fugacity_difference(Parameters parameters, double P, Error& ierr) {
+  const Roots roots = compare_roots(parameters, lnfivars.TSAT, P);
+  ierr = roots.vapour_error;
   if (failed(ierr)) return 0;
-  if (vL == vV && vL != fluid.VC[lnfivars.ICOMP]) return merged_roots_residual;
-  return liquid - vapour;
+  const bool merged = roots.vL == roots.vV && roots.vL != fluid.VC[lnfivars.ICOMP];
+  return merged ? merged_roots_residual : roots.difference;
 }
 
 /// What stands for the saturation pressure when the search finds no sign change.
@@ -85,6 +102,15 @@ Result saturation_pressure(Component i, double T) {
     calc_psat(i, T, P.value, P.error);
     return P;
   });
+}
+
+std::optional<Phase> evident_phase(Component i, double T, double P) {
+  if (T < fluid.TMIN[i] || T > evident_below * fluid.TC[i]) return std::nullopt;
+  const Roots roots = compare_roots(component_parameters(i, T), T, P);
+  if (failed(roots.liquid_error) || failed(roots.vapour_error)) return std::nullopt;
+  if (roots.vL == roots.vV) return roots.vL < fluid.VC[i] ? Phase::liquid : Phase::vapour;
+  if (!(std::abs(roots.difference) > evident_difference)) return std::nullopt;
+  return roots.difference < 0 ? Phase::liquid : Phase::vapour;
 }
 
 void calc_psat_noavg(const Component& i, const double& T, double& Psat, Error& ierr) {

@@ -2,6 +2,8 @@
 // T in K, P in Pa.
 #pragma once
 
+#include <optional>
+
 #include "velquor/error.hpp"
 #include "velquor/fluid/fluid.hpp"
 
@@ -25,6 +27,10 @@ void calc_psat(const Component& i, const double& T, double& Psat, Error& ierr)
 
 /// `calc_psat`, remembered for the length of a request. Not a number where that writes none.
 Result saturation_pressure(Component i, double T);
+
+/// On which side of the saturation pressure P lies, if one look at the isotherm tells. That costs a
+/// tenth of finding the saturation pressure.
+std::optional<Phase> evident_phase(Component i, double T, double P);
 
 /// `calc_psat` that reports `not_bracketed` instead of making do with a substitute.
 void calc_psat_noavg(const Component& i, const double& T, double& Psat, Error& ierr)

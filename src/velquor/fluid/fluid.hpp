@@ -126,7 +126,8 @@ inline void normalise(Composition& x) {
   for (const Component i : components()) x[i] /= total;
 }
 
-/// Gives both phases the composition of the whole fluid. Every state solver begins with this.
+/// Gives both phases the composition of the whole fluid. Every state solver begins with this,
+/// if only through `tp`.
 void reset_compositions();
 
 }  // namespace velquor

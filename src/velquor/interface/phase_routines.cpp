@@ -18,10 +18,11 @@ void hand_out(const State& s, Derivatives derivatives) {
 
 Error all_properties(Substance substance, Phase phase, State state, Energies energies,
                      Derivatives derivatives) {
-  if (const Error error = substance.solve_at_pressure(phase, state); failed(error)) return error;
+  std::tie(state.v, state.h, state.s, state.u) = energies;  // a failure leaves some as they were
+  const Error error = substance.solve_at_pressure(phase, state);
   energies = std::tie(state.v, state.h, state.s, state.u);
-  hand_out(state, derivatives);
-  return Error::none;
+  if (!failed(error)) hand_out(state, derivatives);
+  return error;
 }
 
 Error derivative_properties(Substance substance, Parameters parameters, State state,

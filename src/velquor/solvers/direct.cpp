@@ -25,6 +25,9 @@ Error one_phase_at_volume(Phase phase, State& state) {
 }
 
 Error pure_tp(State& state) {
+  if (const auto phase = evident_phase(first_component, state.T, state.P)) {
+    return one_phase_at_pressure(*phase, state);
+  }
   const auto [Psat, error] = saturation_pressure(first_component, state.T);
   if (failed(error)) return error;
   return one_phase_at_pressure(state.P < Psat ? Phase::vapour : Phase::liquid, state);
