@@ -147,6 +147,19 @@ TEST(Volume, BothFindersReachTheRootOfEachPhase) {
   EXPECT_NEAR(dfz(B, A, B), 2 * B * B - 4 * B + A, 1e-16);
 }
 
+TEST(Volume, IsTheOnlyRootForEitherPhase) {
+  host::use("propane");
+  const auto [a, b] = component_parameters(1, 360);
+  for (const auto finder : {calc_v, calc_v_nr}) {
+    for (const Phase phase : {Phase::liquid, Phase::vapour}) {
+      double v;
+      Error ierr;
+      finder(a, b, 360, 2e6, phase, v, ierr);
+      EXPECT_THAT(calc_p(360, v, a, b), close_to(2e6, 1e-6));
+    }
+  }
+}
+
 TEST(Volume, OfALiquidConvergesAtTheLowestPressures) {
   host::use("toluene");
   const auto [a, b] = component_parameters(1, 200);

@@ -55,6 +55,27 @@ TEST(SetFluid, FindsTheLimits) {
   EXPECT_THAT(velquor_mp_wmol_(), close_to(0.058124, 1e-12));
 }
 
+TEST(SetFluid, TakesTenComponents) {
+  Records two = *fluids::find("co2_propane");
+  host::use(two);
+  const host::State expected = host::solve(host::tp, 280, 1.2e6);
+
+  Records ten = two;  // each component five times over
+  ten.components.resize(10);
+  for (std::size_t i = 0; i < 10; ++i) {
+    ten.components[i] = two.components[i % 2];
+    ten.components[i].x /= 5;
+    for (std::size_t j = 0; j < 10; ++j) {
+      ten.pair(i, j) = i % 2 == j % 2 ? velquor_pair{0, 0, 0, 270, 35} : two.pair(i % 2, j % 2);
+    }
+  }
+  host::use(ten);
+  const host::State state = host::solve(host::tp, 280, 1.2e6);
+  EXPECT_EQ(state.error, VELQUOR_TWO_PHASE);
+  EXPECT_THAT(state.h, close_to(expected.h, 1e-8));
+  EXPECT_THAT(5 * state.y[9], close_to(expected.y[1], 1e-8));
+}
+
 TEST(SetFluid, KeepsThePreviousFluidWhenTheRecordsAreNone) {
   const std::function<void(Records&)> faults[] = {
       [](Records& r) { r.components.clear(); },

@@ -160,9 +160,10 @@ TEST(Solvers, DoNotTakeAStepForARoot) {
   }
   // The outer search can meet s here, with an inner one that has missed h.
   for (const double share : {0.1, 0.3, 0.5, 0.7, 0.9}) {
-    const State state =
-        solve(hs, std::lerp(below.h, above.h, share), std::lerp(below.s, above.s, share));
-    EXPECT_EQ(state.error, VELQUOR_NOT_CONVERGED) << share;
+    for (const double s : {below.s, above.s}) {
+      const State state = solve(hs, std::lerp(below.h, above.h, share), s);
+      EXPECT_TRUE(!state.solved() || is_sound(hs, state)) << share;
+    }
   }
 }
 

@@ -58,8 +58,8 @@ Series free_volume_over_b(double v, double b) {
 /// F over T [J/mol], as far as the orders of a and b go.
 Series residual_helmholtz(double T, double v, const Departure& departure, const Series& a,
                           const Series& b) {
-  return -R * variable(T) * chain(free_volume_over_b(v, b.value), b) +
-         -1 * a * chain(attraction_weight_over_b(departure, v, b.value), b);
+  return -R * variable(T) * chain(free_volume_over_b(v, b.value), b) -
+         a * chain(attraction_weight_over_b(departure, v, b.value), b);
 }
 
 /// F of a mixture whose first and second derivatives stand in the blocks.

@@ -41,7 +41,7 @@ double last_temperature(Component i) { return block::a.TR[i] * fluid.TC[i]; }
 /// a over T, from the blocks. Each order needs the derivatives of kappa up to the same order.
 Series attraction(Component i, double d2kappa = 0, double d3kappa = 0) {
   const Series k{block::a.KAPPA[i], block::da_dt.DKAPPA[i], d2kappa, d3kappa};
-  const Series g = Series{1} + -1 * root_of_reduced(block::a.TR[i], fluid.TC[i]);
+  const Series g = Series{1} - root_of_reduced(block::a.TR[i], fluid.TC[i]);
   const Series f = Series{1} + k * g;
   return block::a.AC[i] * (f * f);
 }

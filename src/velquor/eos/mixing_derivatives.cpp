@@ -41,7 +41,7 @@ RuleDerivative differentiate_rule(Order order, double T, const Composition& x,
 
 /// b = Q/(1 - D) and a = R T b D.
 void apply_rule(Order order, double T, const Series& Q, const Series& D, double& da, double& db) {
-  const Series b = Q * reciprocal(Series{1} + -1 * D);
+  const Series b = Q * reciprocal(Series{1} - D);
   da = R * (variable(T) * b * D).*order;
   db = b.*order;
 }

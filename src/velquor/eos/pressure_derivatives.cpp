@@ -9,13 +9,13 @@ namespace {
 /// P over T at constant v, from a and b over T.
 Series pressure_over_t(double T, double v, const Series& a, const Series& b) {
   const Series w = chain({attraction_denominator(v, b.value), 2 * (v - b.value), -2}, b);
-  return R * variable(T) * reciprocal(Series{v} + -1 * b) + -1 * a * reciprocal(w);
+  return R * variable(T) * reciprocal(Series{v} - b) - a * reciprocal(w);
 }
 
 /// P over v at constant T.
 Series pressure_over_v(double T, double v, double a, double b) {
   const Series w{attraction_denominator(v, b), 2 * (v + b), 2};
-  return R * T * reciprocal(variable(v - b)) + -a * reciprocal(w);
+  return R * T * reciprocal(variable(v - b)) - a * reciprocal(w);
 }
 
 }  // namespace

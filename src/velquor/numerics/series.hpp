@@ -21,6 +21,8 @@ constexpr Series operator*(double c, const Series& f) {
   return {c * f.value, c * f.d1, c * f.d2, c * f.d3};
 }
 
+constexpr Series operator-(const Series& f, const Series& g) { return f + -1 * g; }
+
 /// The product rule.
 constexpr Series operator*(const Series& f, const Series& g) {
   return {f.value * g.value,                //
