@@ -158,11 +158,20 @@ TEST(Solvers, DoNotTakeAStepForARoot) {
     const double inside = std::midpoint(below.*pair.second, above.*pair.second);
     EXPECT_EQ(solve(pair, above.*pair.first, inside).error, VELQUOR_NOT_CONVERGED) << pair.name;
   }
-  // The outer search can meet s here, with an inner one that has missed h.
-  for (const double share : {0.1, 0.3, 0.5, 0.7, 0.9}) {
-    for (const double s : {below.s, above.s}) {
-      const State state = solve(hs, std::lerp(below.h, above.h, share), s);
-      EXPECT_TRUE(!state.solved() || is_sound(hs, state)) << share;
+}
+
+TEST(Solvers, HsDoesNotMeetTheEntropyOnAStepOfTheEnthalpy) {
+  use("methanol");
+  const Limits limits;
+  for (const double P : {0.3 * limits.Pc, 0.4 * limits.Pc, 0.5 * limits.Pc}) {
+    const State below = solve(tp, limits.Tc - 1e-9, P), above = solve(tp, limits.Tc, P);
+    for (const double h_share : {0.1, 0.5, 0.9}) {
+      for (const double s_share : {0.0, 0.1, 0.9, 1.0}) {
+        const State state =
+            solve(hs, std::lerp(below.h, above.h, h_share), std::lerp(below.s, above.s, s_share));
+        EXPECT_TRUE(!state.solved() || is_sound(hs, state))
+            << P << " " << h_share << " " << s_share;
+      }
     }
   }
 }
