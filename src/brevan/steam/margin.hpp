@@ -33,5 +33,6 @@ constexpr Margin relative(Margin margin) { return {margin.width, margin.inclusiv
 inline constexpr Margin energy_miss = up_to(0.4);      // kJ/kg
 inline constexpr Margin entropy_miss = up_to(0.0006);  // kJ/(kg K)
 inline constexpr Margin volume_miss = relative(up_to(volume_margin));
+inline constexpr Margin pressure_miss = relative(up_to(5));  // ten-thousandths
 
 }  // namespace brevan::steam

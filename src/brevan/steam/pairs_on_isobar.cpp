@@ -7,6 +7,7 @@
 #include "brevan/steam/boundary.hpp"
 #include "brevan/steam/input_pairs.hpp"
 #include "brevan/steam/margin.hpp"
+#include "brevan/steam/messages.hpp"
 #include "brevan/steam/saturation.hpp"
 #include "brevan/steam/searches.hpp"
 #include "brevan/steam/wet.hpp"
@@ -22,6 +23,7 @@ constexpr Interval near_critical_temperatures = {372, 376};  // °C
 /// What differs between the four. Each margin says up to where the colder region reaches.
 struct Rules {
   const Property& property;
+  Margin miss;                   ///< of a result
   Margin liquid;                 ///< at the saturated liquid, up to 350 °C
   Margin dense_liquid;           ///< at the saturated liquid, above 350 °C
   Margin wet;                    ///< at the saturated vapour
@@ -36,6 +38,7 @@ constexpr Interval upwards = {triple_temperature, region3_lowest_temperature};
 constexpr Interval downwards = {region3_lowest_temperature, triple_temperature};
 
 constexpr Rules by_enthalpy = {.property = enthalpy,
+                               .miss = energy_miss,
                                .liquid = up_to(0),
                                .dense_liquid = below(0),
                                .wet = below(0),
@@ -46,6 +49,7 @@ constexpr Rules by_enthalpy = {.property = enthalpy,
 
 constexpr Rules by_entropy(double eps) {
   return {.property = entropy,
+          .miss = entropy_miss,
           .liquid = up_to(eps),
           .dense_liquid = below(0),
           .wet = below(0),
@@ -56,6 +60,7 @@ constexpr Rules by_entropy(double eps) {
 }
 
 constexpr Rules by_internal_energy = {.property = internal_energy,
+                                      .miss = energy_miss,
                                       .liquid = up_to(0),
                                       .dense_liquid = up_to(0),
                                       .wet = up_to(0),
@@ -65,6 +70,7 @@ constexpr Rules by_internal_energy = {.property = internal_energy,
                                       .region1_start = upwards};
 
 constexpr Rules by_volume = {.property = volume,
+                             .miss = volume_miss,
                              .liquid = up_to(0),
                              .dense_liquid = up_to(0),
                              .wet = below(0),
@@ -176,8 +182,19 @@ StatePair state_on_isobar(const Request& r) {
   return r.P > critical_pressure ? across_critical_isotherm(r) : across_dense_saturation(r);
 }
 
+bool hits(const Request& r, const StatePair& state) {
+  return is_wet(state.region) ||
+         (r.rules.miss.agree(single_phase_value(r.property(), state), r.y) &&
+          pressure_miss.agree(single_phase_value(pressure, state), r.P));
+}
+
+/// Without a root, a search can still close its bracket, and then takes that for a result. One that
+/// gives up yields 0 °C, and has warned already.
 Region solve(const Rules& rules, double& P, double& y, double eps) {
-  return hand_back(state_on_isobar({rules, P, y, eps}), P, y);
+  const Request request = {rules, P, y, eps};
+  const StatePair state = state_on_isobar(request);
+  if (state.T != 0 && !hits(request, state)) warn_of_search("PWS_I1");
+  return hand_back(state, P, y);
 }
 
 }  // namespace

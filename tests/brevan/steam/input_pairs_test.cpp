@@ -187,6 +187,9 @@ TEST(InputPairs, AValueOutOfReachGetsAMessage) {
   silence_reports();
   EXPECT_GT(reports_of([] { state_of(pwsrtv_, 379.544798221445, -0.0227216065668387); }), 0);
   EXPECT_EQ(ask(pair_named("ts"), 100, -3).outcome, warned);
+  // These searches close their bracket, although it holds no root.
+  EXPECT_EQ(ask(pair_named("ps"), 8.6458844581804488, -2.8580813433966163).outcome, warned);
+  EXPECT_EQ(ask(pair_named("pv"), 61.509476717736355, 0.00062436064485702403).outcome, warned);
   // No trial of this search leaves its region.
   EXPECT_EQ(solve(pwsrtu_, 559.2919804924168, 1995.1053050346673).lines,
             " *** VUDEZE-WARNING: Maximum number of iterations exceeded (code: PWS_I2) ***\n");
