@@ -52,6 +52,8 @@ Lattice lattice_around_dome(const DomeRegion& region, double t_critical) {
   auto& log_v = lattice.log_v;
   lattice.T = evenly(region.t_min, t_critical, region.saturation_intervals + 1);
   for (const double T : lattice.T) log_v.push_back(std::log10(state("Tq", T, 0).v));
+  // The critical volume is ill-determined. The middle of the dome's top is inside it for certain.
+  log_v.back() = std::log10(state("Tq", t_critical * (1 - apex_shift), 0.5).v);
 
   const double step = log_v[1] - log_v[0];
   while (is_below(region.p_max, {log_v[0] - step, region.t_min})) {
@@ -130,7 +132,7 @@ class Dome {
 
 }  // namespace
 
-Block block_for(const std::string& method) {
+Block block_for(std::string_view method) {
   if (method == "bicubic2") return Block::four_by_four;
   return method == "biquadratic" ? Block::three_by_three : Block::two_by_two;
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mesh_maker {
@@ -29,7 +30,7 @@ using Mesh = std::vector<Zone>;
 enum class Block { two_by_two = 2, three_by_three = 3, four_by_four = 4 };
 
 /// The block for "bilinear", "biquadratic", "bicubic1" or "bicubic2".
-Block block_for(const std::string& method);
+Block block_for(std::string_view method);
 
 /// A rectangle with evenly spaced nodes. It should lie in one phase.
 struct Rectangle {

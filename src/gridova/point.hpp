@@ -9,4 +9,8 @@ struct Point {
   double y = 0;
 };
 
+constexpr double squared_distance(Point a, Point b) {
+  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
 }  // namespace gridova

@@ -1,10 +1,16 @@
 #include "gridova/table/consistent.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "gridova/cell/inversion.hpp"
 #include "gridova/saturation/states.hpp"
 
 namespace gridova {
 namespace {
+
+/// How far from the middle of its cell a solved state may lie, in distances of the farthest corner.
+constexpr double max_excursion = 10;
 
 MaybeFailure answer_from_line(const Table& table, const Input& input, Answer& answer) {
   const double q = input.values.y;
@@ -70,16 +76,43 @@ void set_transport(const Table& table, Cell cell, const CellState& x, Answer& an
   answer.set(slot::lambda, value_at({basis, lists.ck[cell.element]}, {x.v, x.u}));
 }
 
+/// A cell's polynomial can have the given values a second time, far away, where it means nothing.
+bool is_near_cell(const Table& table, Cell cell, const CellState& x) {
+  const auto corners = table.msh[cell.zone].connectivity().corners(cell.element);
+  const auto corner = [&](std::size_t i) {
+    return table.ptc[cell.zone].pxy.at(Pair::vs, corners[i]);
+  };
+  const Point a = corner(0), b = corner(1), c = corner(2);
+  const Point middle{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
+  const double radius2 = std::max(
+      {squared_distance(a, middle), squared_distance(b, middle), squared_distance(c, middle)});
+  const Point solved = to_unit_square(table.mfac, Pair::vs, {x.v, x.s});
+  return squared_distance(solved, middle) <= max_excursion * max_excursion * radius2;
+}
+
+/// A table is larger than the processor's cache. Asked for together, these come in the time of one.
+void prefetch_polynomials(const ZoneLists& lists, std::size_t element) {
+  const Coefficients& cu = lists.cu[element];
+  for (const double* x : {&cu.front(), &cu[cu.size() / 2], &cu.back(), lists.cmu[element].data(),
+                          lists.ck[element].data()}) {
+    __builtin_prefetch(x);
+  }
+}
+
 /// Every property but q.
 MaybeFailure answer_from_cell(const Table& table, const ZoneOrder& zones, Pair pair, Point values,
                               Answer& answer) {
   const auto cell = locate(table, zones, pair, to_unit_square(table.mfac, pair, values));
   if (!cell) return Failure(outside_table);
+  prefetch_polynomials(table.ptc[cell->zone], cell->element);
 
   const Polynomial energy{energy_basis(table.method), table.ptc[cell->zone].cu[cell->element]};
   Point start = cell_centre(search_zone(table, cell->zone), table.mfac, cell->element);
   CellState state;
   if (auto failure = find_state(energy, pair, values, start, state)) return failure;
+  if (!is_near_cell(table, *cell, state)) {
+    return Failure("Gridova: the state found lies far outside its cell...");
+  }
 
   answer.two_phase = table.is_twophase[cell->zone];
   set_thermodynamics(state, answer);

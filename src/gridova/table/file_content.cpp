@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "gridova/table/trace.hpp"
 #include "support/file.hpp"
 
 namespace gridova {
 namespace {
+
+constexpr std::pair<std::string_view, Basis> codes[] = {
+    {"bl", Basis::bilinear}, {"bq", Basis::biquadratic}, {"bc", Basis::bicubic}};
 
 bool is_finite(const Planes& planes) {
   const PlanesView view = planes.view();
@@ -20,6 +25,21 @@ bool has_finite_state(const NodeList& node) {
 }
 
 }  // namespace
+
+std::size_t coefficients_of_code(std::string_view code) {
+  for (const auto& [name, basis] : codes) {
+    if (support::same_text(code, name)) return coefficient_count(basis);
+  }
+  return 0;
+}
+
+void trace_zone(std::size_t z, const MeshZone& zone, std::size_t coefficients) {
+  trace(" Zone ", static_cast<std::int32_t>(z + 1));
+  for (const auto& [name, basis] : codes) {
+    if (coefficient_count(basis) == coefficients) trace(" Coefficient code ", name);
+  }
+  trace(" Elements and nodes ", zone.nel, zone.nnod);
+}
 
 void require_storable(const Table& table) {
   if (table.ptc.empty()) throw TableError("Gridova: there is no table to store");

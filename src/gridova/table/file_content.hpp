@@ -30,11 +30,10 @@ struct MatrixShape {
 };
 
 /// The number of coefficients that "bc", "bq" or "bl" stands for; 0 for any other code.
-constexpr std::size_t coefficients_of_code(std::string_view code) {
-  if (support::same_text(code, "bc")) return coefficient_count(Basis::bicubic);
-  if (support::same_text(code, "bq")) return coefficient_count(Basis::biquadratic);
-  return support::same_text(code, "bl") ? coefficient_count(Basis::bilinear) : 0;
-}
+std::size_t coefficients_of_code(std::string_view code);
+
+/// Describes a zone whose counts have been read, if diagnostic lines are on.
+void trace_zone(std::size_t z, const MeshZone& zone, std::size_t coefficients);
 
 /// Throws `TableError` unless a file can hold the table so that it reads back the same.
 void require_storable(const Table& table);
@@ -79,6 +78,7 @@ void zone_size_records(File& file, AnyTable& table, std::size_t z, std::size_t c
   auto& zone = table.msh[z];
   file.record(zone.nel, zone.nnod);
   if constexpr (File::reads) {
+    trace_zone(z, zone, coefficients);
     ZoneLists& lists = table.ptc[z];
     const auto nodes = checked_count(file, zone.nnod, 2 * (pair_count - 1) * real_bytes);
     const auto elements =

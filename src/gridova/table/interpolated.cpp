@@ -25,13 +25,10 @@ struct Neighbourhood {
 
 std::optional<Neighbourhood> neighbourhood_in(const Table& table, std::size_t zone, Pair pair,
                                               Point position) {
-  const ZoneLists& lists = table.ptc[zone];
-  const auto centre = nearest_point(*lists.trees[index_of(pair)], position);
+  const auto centre = nearest_point(*table.ptc[zone].trees[index_of(pair)], position);
   if (!centre) return std::nullopt;
 
-  const NodeList& node = lists.nodes[centre->index()];
-  const MeshZone& mesh = table.msh[zone];
-  const Point xy{mesh.xmap.coordinate(node[slot::v]), mesh.ymap.coordinate(node[slot::T])};
+  const Point xy = table.msh[zone].xy[centre->index()];
   std::array<KdMatch, 1 + neighbour_count> matches;
   if (nearest_points(*table.itree[zone], xy, matches).size() < matches.size()) return std::nullopt;
 
@@ -45,9 +42,7 @@ bool reaches_state(const Table& table, const Neighbourhood& around, Pair pair) {
   const Planes& planes = table.ptc[around.zone].pxy;
   const Point centre = planes.at(pair, around.centre.index());
   return std::any_of(around.neighbours.begin(), around.neighbours.end(), [&](KdMatch neighbour) {
-    const Point place = planes.at(pair, neighbour.index());
-    const double dx = place.x - centre.x, dy = place.y - centre.y;
-    return dx * dx + dy * dy >= around.centre.distance;
+    return squared_distance(planes.at(pair, neighbour.index()), centre) >= around.centre.distance;
   });
 }
 

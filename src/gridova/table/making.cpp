@@ -7,16 +7,11 @@
 #include "gridova/table/cell_fits.hpp"
 #include "gridova/table/formatted_file.hpp"
 #include "gridova/table/sampling.hpp"
+#include "gridova/table/trace.hpp"
 #include "gridova/table/zone_lists.hpp"
-#include "support/record_writer.hpp"
 
 namespace gridova {
 namespace {
-
-template <class... Items>
-void trace(const Items&... items) {
-  if (debugging()) support::write_record(stdout, items...);
-}
 
 /// Loading a table replaces the names that are reported, but not those that the host is asked for.
 void name_after_sampled_fluid(Settings& settings) {
