@@ -1,4 +1,4 @@
-// An error text as a caller of the lower-level routines holds it.
+// An error text as a caller holds it.
 #pragma once
 
 #include <string>
@@ -12,9 +12,9 @@ class ErrorText {
  public:
   static constexpr std::size_t length = 120;
 
-  /// The field for the next call, which begins with "No errors".
-  char* fresh() {
-    text_ = support::no_errors;
+  /// The field for the next call.
+  char* fresh(std::string_view preset = support::no_errors) {
+    text_ = preset;
     return text_.data();
   }
 

@@ -1,0 +1,276 @@
+#include <sys/resource.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "gridova/modules/thermo.hpp"
+#include "gridova/modules/treegen.hpp"
+#include "gridova/settings.hpp"
+#include "gridova/table/fixture.hpp"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pointwise;
+using testing::StartsWith;
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
+/// How many lines hold so many values in fixed columns.
+std::size_t count_of_width(const std::vector<std::string>& lines, std::size_t values) {
+  return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.size() == 22 * values && line[18] == 'E';
+  });
+}
+
+MATCHER_P(WithinShare, share, "") {
+  const auto& [actual, expected] = arg;
+  return std::abs(actual - expected) <= share * std::abs(expected);
+}
+
+using FormattedFile = TableTest;
+
+TEST_F(FormattedFile, HasItsRecordsInOrder) {
+  use_mesh(mesh_maker::one_zone(with_side(patch, 2)));
+  ASSERT_EQ(generate({.file = "co2.gdv", .method = "bilinear"}), no_errors);
+  const auto lines = lines_of(content_of("co2.gdv"));
+  const std::string zero = "  0.000000000000000E+000";
+  EXPECT_THAT(
+      std::vector(lines.begin(), lines.begin() + 14),
+      ElementsAre("            2           3           4          10", " Velquor-smooth",
+                  " carbon_dioxide", HasSubstr("E-002        304.210000000000 "), " consistent",
+                  " bilinear", " kdtree", " /", " " + zero + zero, " " + zero + zero, " " + zero,
+                  "            1", " F", "          360         170          10"));
+
+  auto line = lines.begin() + 14 + 180 * 4;  // each saturation record takes four lines
+  EXPECT_THAT(std::vector(line, line + 5),
+              ElementsAre("            2           4", "            3", "            6",
+                          "            5", "            6"));
+  line += 5;  // the first coordinate of the coldest and densest node, by "vs", "ps" and "ts"
+  EXPECT_EQ(line->substr(0, 22), "  0.00000000000000E+00");
+  EXPECT_EQ(line->substr(44, 22), "  0.00000000000000E+00");
+  for (int node = 0; node < 2 * 4; ++node) {
+    EXPECT_EQ(line++->size(), 6 * 22u);
+    EXPECT_EQ(line++->size(), 5 * 22u);
+  }
+  for (int polynomial = 0; polynomial < 3 * 2; ++polynomial) EXPECT_EQ(line++->size(), 4 * 22u);
+  EXPECT_EQ(*line, "            1           4           7");
+  EXPECT_EQ(lines.end() - line, 4 + 4 + 4 + 2) << "lists, maps, nodes and ranges";
+}
+
+TEST_F(FormattedFile, BringsBackEveryTypeAndMethod) {
+  const TableSettings tables[] = {{.method = "bicubic1"},     {.method = "bicubic2"},
+                                  {.method = "biquadratic"},  {.method = "bilinear"},
+                                  {.type = "non-consistent"}, {.type = "non-consistent-shepard"}};
+  for (TableSettings table : tables) {
+    SCOPED_TRACE(std::string(table.type) + " " + std::string(table.method));
+    table.file = "co2.gdv";
+    use_mesh(mesh_maker::one_zone(patch, mesh_maker::block_for(table.method)));
+    ASSERT_EQ(generate(table), no_errors);
+    const auto generated = answers();
+    EXPECT_THAT(generated[0], Near(351, 1e-2));
+    EXPECT_EQ(count_of_width(lines_of(content_of("co2.gdv")), 24),
+              table.type == "consistent" ? 0u : 144u);
+
+    ASSERT_EQ(generate({}, "methane"), no_errors);
+    ASSERT_EQ(use_table("co2.gdv"), no_errors);
+    EXPECT_THAT(answers(), Pointwise(WithinShare(1e-6), generated));
+  }
+}
+
+TEST_F(FormattedFile, GivesATwoPhaseZoneTenPlanes) {
+  const mesh_maker::Mesh dome = dome_mesh();
+  for (const mesh_maker::Mesh& mesh : {mesh_maker::Mesh{dome[1], dome[2]}, {dome[2], dome[1]}}) {
+    use_mesh(mesh);
+    ASSERT_EQ(generate({.file = "co2.gdv"}), no_errors);
+    EXPECT_EQ(count_of_width(lines_of(content_of("co2.gdv")), 4), 2 * dome[1].nodes.size());
+    ASSERT_EQ(use_table("co2.gdv"), no_errors);
+    EXPECT_NEAR(prop("ph", "q", model("Tq", 281, 0.4)).value, 0.4, 1e-4);
+  }
+}
+
+TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
+  mesh_maker::write(mesh_maker::one_zone(with_side(patch, 2)), "tiny");
+  ASSERT_EQ(generate({.file = "good.gdv", .mesh = "tiny"}), no_errors);
+  auto lines = lines_of(content_of("good.gdv"));
+  lines.erase(lines.begin() + 14 + 2 * 4, lines.begin() + 14 + 180 * 4);
+  lines[13] = " 4, 1, 1";  // two saturation records are enough
+  const std::string good = joined(lines);
+  ASSERT_EQ(use_table(folder.write("good.gdv", good)), no_errors);
+
+  ASSERT_EQ(generate({}), no_errors);
+  const auto before = answers();
+  const auto error_of = [&](const std::string& text) {
+    folder.write("bad.gdv", text);
+    return use_table("bad.gdv");
+  };
+  const auto error_with = [&](std::size_t line, const std::string& text) {
+    auto changed = lines;
+    changed[line] = text;
+    return error_of(joined(changed));
+  };
+
+  for (std::size_t size = good.size() - 1; size < good.size(); size -= 37) {
+    EXPECT_THAT(error_of(good.substr(0, size)), StartsWith("Gridova: table file bad.gdv")) << size;
+  }
+  for (std::size_t i = 8; i < lines.size(); ++i) {
+    EXPECT_THAT(error_with(i, lines[i].substr(0, lines[i].size() - 1) + "x"),
+                HasSubstr("line " + std::to_string(i + 1) + ":"));
+  }
+  const std::size_t zone = 22, e2n = zone + 5 + 16 + 6 + 1;
+  EXPECT_EQ(error_with(5, " quintic"), " Gridova: Interpolation method not supported quintic");
+  EXPECT_THAT(error_with(11, " 4"), HasSubstr("1 to 3 zones"));
+  EXPECT_THAT(error_with(13, " 4 3 1"), HasSubstr("disagree"));
+  EXPECT_THAT(error_with(zone, " 2 2000000000"), HasSubstr("too large"));
+  EXPECT_THAT(error_with(zone + 1, " -3"), HasSubstr("negative"));
+  EXPECT_THAT(error_with(zone + 5, lines[zone + 5].substr(0, 44)), HasSubstr("missing"));
+  EXPECT_THAT(error_with(zone + 5, std::string(19, ' ') + "NaN" + lines[zone + 5].substr(22)),
+              HasSubstr("not finite"));
+  EXPECT_THAT(error_with(e2n, " 1 2 3 2 5 3"), HasSubstr("triangle mesh"));
+  EXPECT_THAT(error_with(e2n + 3, " Infinity"), HasSubstr("finite"));
+  EXPECT_THAT(error_with(lines.size() - 2, " 1 1 1 1 1 1 1 1 1 1 1"), HasSubstr("range of v"));
+  EXPECT_THAT(use_table(folder.path()), HasSubstr("cannot read"));
+  EXPECT_EQ(answers(), before);
+}
+
+TEST_F(FormattedFile, AFailedWriteLeavesTheOldFileWhole) {
+  ASSERT_EQ(generate({.file = "co2.gdv"}), no_errors);
+  const std::string before = content_of("co2.gdv");
+  const rlimit full_disk{before.size() / 2, RLIM_INFINITY};  // the plots still fit
+  std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full_disk), 0);
+  EXPECT_EQ(generate({.file = "co2.gdv"}, "methane"),
+            "Gridova: cannot write the table file co2.gdv");
+  EXPECT_EQ(content_of("co2.gdv"), before);
+}
+
+TEST_F(FormattedFile, IsTheSameUnderADecimalComma) {
+  const auto all_files = [] {
+    use_mesh(mesh_maker::one_zone(patch));
+    EXPECT_EQ(generate({.file = "co2.gdv"}), no_errors);
+    EXPECT_EQ(use_table("co2.gdv"), no_errors);
+    return content_of("co2.gdv") + content_of("gdvmesh.tec") + content_of("gdvmesh_mapped.tec");
+  };
+  const std::string plain = all_files();
+
+  // localedef warns of the categories that are left out, and makes the locale all the same.
+  folder.write("characters", "<escape_char> /\nCHARMAP\n<U002C> /x2c\nEND CHARMAP\n");
+  folder.write("definition",
+               "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"\"\ngrouping -1\n"
+               "END LC_NUMERIC\n");
+  std::ignore = std::system("localedef -c -f ./characters -i ./definition ./comma 2>/dev/null");
+  ::setenv("LOCPATH", folder.path().c_str(), 1);
+  if (!std::setlocale(LC_NUMERIC, "comma")) GTEST_SKIP() << "localedef made no locale";
+  ASSERT_EQ(std::to_string(0.5), "0,500000");
+  EXPECT_TRUE(all_files() == plain);
+}
+
+TEST_F(FormattedFile, CanBeReadAndWrittenOnItsOwn) {
+  const auto save = [](std::string_view name) {
+    gridova::treegen::saveformattedtable(1, name.data(), "bq", nullptr, nullptr, nullptr,
+                                         name.size(), 2);
+  };
+  EXPECT_THAT(stderr_of([&] { save("early.gdv"); }), HasSubstr("no table"));
+
+  ASSERT_EQ(generate({.file = "co2.gdv", .method = "biquadratic"}), no_errors);
+  ErrorText error;
+  gridova::thermo::readformattedtable(2, nullptr, nullptr, error.fresh(untouched), error.length);
+  EXPECT_EQ(error.text(), untouched);
+  EXPECT_THAT(prop("tv", "p", 351, 0.0123).error.text(), HasSubstr("no look-up table"));
+  save("copy.gdv  ");
+  EXPECT_TRUE(content_of("copy.gdv") == content_of("co2.gdv"));
+
+  gridova::debug = ORVALIS_TRUE;
+  EXPECT_THAT(stdout_of([&] { gridova::thermo::inittable(2, error.fresh(), error.length); }),
+              testing::AllOf(StartsWith("  Reading look-up table...\n"), HasSubstr(" bq\n"),
+                             testing::EndsWith("  Table trees build!\n")));
+  EXPECT_TRUE(prop("tv", "p", 351, 0.0123).error.ok());
+}
+
+struct BinaryFile : TableTest {
+  static std::string save(std::string_view code) {
+    gridova::treegen::savetable(1, "co2 ", code.data(), nullptr, nullptr, nullptr, 4, code.size());
+    return content_of("co2_unfmt");
+  }
+
+  std::string read(const std::string& bytes) {
+    folder.write("co2.Gdv", bytes);
+    return read();
+  }
+
+  static std::string read() {
+    ErrorText error;
+    gridova::thermo::readtable(2, nullptr, nullptr, error.fresh(), error.length);
+    return error.text();
+  }
+
+  static std::vector<std::string> records_of(std::string_view bytes) {
+    std::vector<std::string> records;
+    for (std::uint32_t size; !bytes.empty(); bytes.remove_prefix(size + 8)) {
+      std::memcpy(&size, bytes.data(), 4);
+      EXPECT_EQ(bytes.substr(4 + size, 4), bytes.substr(0, 4));
+      records.emplace_back(bytes.substr(4, size));
+    }
+    return records;
+  }
+};
+
+TEST_F(BinaryFile, HoldsTheZonesInFramedRecords) {
+  for (const std::string_view type : {"consistent", "non-consistent"}) {
+    SCOPED_TRACE(type);
+    ASSERT_EQ(generate({.file = "co2", .type = type, .method = "bilinear"}), no_errors);
+    const std::string bytes = save("bl");
+    auto records = records_of(bytes);
+    std::vector<std::size_t> sizes;
+    for (const std::string& record : records) sizes.push_back(record.size());
+    constexpr std::size_t nodes = 144, cells = 242;
+    const std::size_t node_bytes = nodes * 8 * (type == "consistent" ? 22 : 24);
+    EXPECT_THAT(sizes, ElementsAre(40, 32, 2, 32, 4, 4, 8, 4, 4, 4, 4, node_bytes, cells * 128,
+                                   cells * 128, cells * 128, (cells + 1) * 4, cells * 12,
+                                   (nodes + 1) * 4, cells * 12, 176));
+    EXPECT_EQ(records[12].substr(cells * 32), std::string(cells * 96, '\0')) << "column by column";
+
+    ASSERT_EQ(generate({.file = "co2"}, "methane"), no_errors);
+    ASSERT_EQ(read(bytes), no_errors);
+    EXPECT_THAT(prop("tv", "p", 351, 0.0123).error.text(), HasSubstr("no look-up table"));
+    for (const int polynomials : {12, 13, 14}) records[polynomials].resize(cells * 32);
+    EXPECT_TRUE(records_of(save("bl")) == records);
+  }
+}
+
+TEST_F(BinaryFile, MissingOrDamagedLeavesTheTableWhole) {
+  ASSERT_EQ(generate({.file = "co2"}), no_errors);
+  const auto before = answers();
+  const std::string good = save("bc");
+  EXPECT_EQ(read(), "Gridova: look-up table binary file not present: co2.Gdv");
+
+  for (std::size_t size = 0; size < good.size(); size += 1 + size / 4) {
+    EXPECT_THAT(read(good.substr(0, size)), StartsWith("Gridova: table file co2.Gdv")) << size;
+  }
+  std::string bad = good;
+  bad[44] = 39;
+  EXPECT_THAT(read(bad), HasSubstr("record 1: the two counts"));
+  bad = good;
+  bad[good.size() - 184 - 4 - 1] = 1;  // the last entry of n2e
+  EXPECT_THAT(read(bad), HasSubstr("triangle mesh"));
+  EXPECT_EQ(answers(), before);
+}
+
+}  // namespace
+}  // namespace test

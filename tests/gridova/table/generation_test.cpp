@@ -1,0 +1,183 @@
+#include <malloc.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "gridova/table/accuracy.hpp"
+#include "gridova/table/fixture.hpp"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Generation = TableTest;
+
+TEST_F(Generation, TalksToTheHostInOrderAndReportsTheZones) {
+  use_mesh(dome_mesh());
+  spy.calls.clear();
+  EXPECT_EQ(stdout_of([] { EXPECT_EQ(generate({.file = "x"}), no_errors); }),
+            "\n Zone information\n ----------------\n Zone 1: vapor phase zone\n"
+            " Zone 2: 2-phase VLE zone\n Zone 3: liquid phase zone\n\n");
+
+  auto dialogue = spy.dialogue();
+  std::erase(dialogue, "allprops Tv_1ph");
+  dialogue.erase(std::unique(dialogue.begin(), dialogue.end()), dialogue.end());
+  EXPECT_THAT(dialogue, ElementsAre("init", "setunits SI", "setfluid Velquor-smooth carbon_dioxide",
+                                    "allinfo", "vaporqual Tv", "specvolume PT", "allprops Tv",
+                                    "allprops Tq", "setunits OV", "releaseobjects"));
+  EXPECT_TRUE(support::file_exists("gdvmesh.tec"));
+  EXPECT_NE(content_of("gdvmesh_mapped.tec"), content_of("gdvmesh.tec"));
+  EXPECT_FALSE(support::file_exists("x"));
+
+  EXPECT_TRUE(prop("tq", "p", 217, 0).error.ok()) << "without a range, the line is whole";
+  EXPECT_THAT(prop("tq", "p", 304.21, 1).value, Near(73.8243e5, 1e-9));
+}
+
+TEST_F(Generation, SamplesTheCriticalPointAsOnePhase) {
+  const auto critical = model("PT", 73.8243e5, 304.21);
+  const double T = critical.T, v = critical.v;
+  use_mesh(mesh_maker::one_zone({v * 1.049, v * 1.051, T * (1 + 0.9e-6), T * (1 + 1.1e-6), 2, 2}));
+  spy.calls.clear();
+  ASSERT_EQ(generate({}), no_errors);
+  std::erase_if(spy.calls, [](const HostCall& call) { return call.name != "allprops Tv_1ph"; });
+  ASSERT_EQ(spy.calls.size(), 1u);
+  EXPECT_THAT(spy.calls[0].first, Near(T * (1 + 0.9e-6), 1e-12));
+  EXPECT_THAT(spy.calls[0].second, Near(v * 1.049, 1e-12));
+}
+
+TEST_F(Generation, AFailureKeepsTheTableAndRestoresTheHost) {
+  const mesh_maker::Mesh dome = dome_mesh();
+  const mesh_maker::Zone gas = mesh_maker::one_zone(with_side(patch, 3))[0];
+  mesh_maker::write(dome, "dome");
+  mesh_maker::write({dome[1]}, "wet");
+  mesh_maker::write({}, "none");
+  mesh_maker::write({gas}, "small");
+  mesh_maker::write({gas, gas}, "two");
+  mesh_maker::write({gas, gas, gas, gas}, "four");
+  folder.write("broken", "title\nzones 1\nzone one\n");
+
+  struct Case {
+    TableSettings settings;
+    std::string refused_call;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, "setunits SI", "refused"},
+      {{}, "setfluid Velquor-smooth carbon_dioxide", "refused"},
+      {{}, "allprops Tv", "Gridova: Table generation aborted because of errors..."},
+      {{.mesh = "dome"}, "allprops Tq", "refused"},
+      {{.mesh = "wet"}, "allprops Tq", "refused"},
+      {{.mesh = "small"}, "setunits OV", "refused"},
+      {{.method = "Bicubic1"}, "", " Gridova: Interpolation method not supported Bicubic1"},
+      {{.mesh = "missing"}, "", "missing"},
+      {{.mesh = "broken"}, "", "broken, line 3"},
+      {{.mesh = "none"}, "", "1 to 3 zones"},
+      {{.mesh = "four"}, "", "1 to 3 zones"},
+      {{.method = "bicubic2", .mesh = "small"}, "", "too few nodes"},
+      {{.file = "two.gdv", .mesh = "two"}, "", "one of zones 1 and 2"},
+      {{.file = "no/folder", .mesh = "small"}, "", "cannot write the table file no/folder"},
+  };
+  ASSERT_EQ(generate({}), no_errors);
+  const auto before = answers();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error + " " + c.refused_call);
+    spy.refuse_all(c.refused_call, "refused");
+    EXPECT_THAT(generate(c.settings), HasSubstr(c.error));
+    const auto dialogue = spy.dialogue();
+    EXPECT_THAT(std::vector(dialogue.end() - 2, dialogue.end()),
+                ElementsAre("setunits OV", "releaseobjects"));
+    spy = {};
+    EXPECT_EQ(answers(), before);
+  }
+
+  spy.tamper = [](HostResults results) { results.P = -1; };
+  EXPECT_THAT(generate({}), HasSubstr("range of P"));
+  spy = {};
+  EXPECT_EQ(generate({.mesh = "two"}), no_errors) << "only its file is refused";
+}
+
+TEST_F(Generation, ReportsRefusedNodesUpTo501) {
+  spy.refuse_all("allprops Tv", "too dense");
+  const auto reports = [](int columns, int rows, std::string_view error) {
+    use_mesh(mesh_maker::one_zone({0.001, 0.002, 300, 310, columns, rows}));
+    const std::string output = stdout_of([&] { EXPECT_EQ(generate({}), error); });
+    EXPECT_THAT(output, HasSubstr("\n Input state: T = , 300.000 K, ⍴ = 1000.00000 kg/m3\n"
+                                  " too dense\n"));
+    return std::count(output.begin(), output.end(), '/');
+  };
+  EXPECT_EQ(reports(20, 25, "Gridova: Table generation aborted because of errors..."), 500);
+  EXPECT_EQ(reports(20, 26, "Gridova: Table generation aborted because of too many errors..."),
+            501);
+}
+
+TEST_F(Generation, InOnePhaseAGapInTheLineFailsOnlyTheRequestsThatNeedIt) {
+  use_mesh(mesh_maker::one_zone({0.05, 0.08, 250, 290, 12, 12}));
+  spy.refuse = [](const HostCall& call) {
+    const bool in_gap = call.name == "allprops Tq" && 260 < call.first && call.first < 270;
+    return in_gap ? std::optional("refused") : std::nullopt;
+  };
+  ASSERT_EQ(generate({.file = "gap.gdv"}), no_errors);
+  spy = {};
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded);
+    EXPECT_FALSE(prop("tq", "p", 265, 1).error.ok());
+    EXPECT_FALSE(prop("pq", "t", model("Tq", 265, 0).P, 0).error.ok());
+    EXPECT_FALSE(prop("tv", "q", 265, 0.06).error.ok());
+    EXPECT_THAT(prop("tv", "p", 265, 0.06).value, Near(model("Tv", 265, 0.06).P, 1e-4));
+    EXPECT_THAT(prop("pq", "t", model("Tq", 280, 0).P, 0).value, Near(280, 1e-5));
+    EXPECT_EQ(prop("tv", "q", 280, 0.06).value, 1);
+    ASSERT_EQ(use_table("gap.gdv"), no_errors);
+  }
+}
+
+TEST_F(Generation, FitsTwoPhasesWithoutTheHostsCrossDerivative) {
+  const mesh_maker::Mesh wet{dome_mesh()[1]};
+  use_mesh(wet);
+  const auto states = states_on(wet, 300);
+  const std::function<void(HostResults)> hosts[] = {
+      [](HostResults x) { x.theta = x.kappa = undefined; },
+      [](HostResults x) { x.cv = undefined; },
+      [](HostResults x) { x.cv = 0; },
+      [](HostResults x) { x.theta = x.kappa = INFINITY; },
+  };
+  for (const auto& host : hosts) {
+    spy.tamper = host;
+    ASSERT_EQ(generate({}), no_errors);
+    const Accuracy accuracy = measure(states);
+    EXPECT_LT(accuracy.percentile_99.P, 2e-3);
+    EXPECT_LT(accuracy.percentile_99.T, 2e-3);
+    EXPECT_LT(accuracy.refused, 0.01);
+  }
+}
+
+TEST_F(Generation, WhatTheHostLacksStaysUndefined) {
+  const double limit = model("Tv", 350, 0.012).P;
+  spy.tamper = [&](HostResults x) { x.eta = x.P > limit ? undefined : x.eta; };
+  for (const std::string_view type : types) {
+    ASSERT_EQ(generate({.file = "co2.gdv", .type = type}), no_errors);
+    ASSERT_EQ(use_table("co2.gdv"), no_errors);
+    EXPECT_EQ(prop("tv", "eta", 350, 0.012).value, undefined) << type;
+    EXPECT_GT(prop("tv", "eta", 345, 0.0145).value, 0) << type;
+    EXPECT_GT(prop("tv", "lambda", 350, 0.012).value, 0) << type;
+  }
+}
+
+// Under the sanitizers, which replace the allocator, their own leak check takes over.
+TEST_F(Generation, AgainAndAgainLeaksNothing) {
+  const auto bytes_after = [](int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+      EXPECT_EQ(generate({.file = "co2.gdv"}), no_errors);
+      EXPECT_EQ(use_table("co2.gdv"), no_errors);
+      EXPECT_THAT(use_table(GRIDOVA_DEFAULT_MESH), StartsWith("Gridova: table file"));
+      spy = {};
+    }
+    return static_cast<double>(::mallinfo2().uordblks);
+  };
+  const double settled = bytes_after(8);
+  EXPECT_NEAR(bytes_after(8), settled, 8000);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,162 @@
+#include <filesystem>
+
+#include "gridova/modules/gridova_table.hpp"
+#include "gridova/modules/identity.hpp"
+#include "gridova/table/fixture.hpp"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Settings = TableTest;
+
+std::string set_co2() { return set_fluid("Velquor", "carbon_dioxide"); }
+std::string set_methane() { return set_fluid("Velquor", "methane"); }
+
+struct Info {
+  std::array<support::FixedText<24>, 6> texts;  // model, fluid, type, method, search, properties
+  std::array<double, 5> numbers;                // x_min, x_max, y_min, y_max, spacing
+  int32_t zones;
+  double molar_mass, t_critical, p_critical, t_lowest, t_highest;
+
+  Info() {
+    auto& t = texts;
+    auto& n = numbers;
+    gridova_mp_gdv_tableinfo_(t[0].data(), t[1].data(), t[2].data(), t[3].data(), t[4].data(),
+                              t[5].data(), &n[0], &n[1], &n[2], &n[3], &n[4], &zones, 24, 24, 24,
+                              24, 24, 24);
+    gridova_mp_gdv_fluidinfo_(&molar_mass, &t_critical, &p_critical, &t_lowest, &t_highest);
+  }
+};
+
+TEST_F(Settings, TheSecondOfFluidAndTableGenerates) {
+  EXPECT_EQ(set_co2(), untouched);
+  EXPECT_EQ(set_table({}), no_errors);
+
+  EXPECT_EQ(set_table({}), untouched);
+  EXPECT_EQ(set_fluid("Velquor  ", "carbon_dioxide  "), untouched) << "unchanged";
+  EXPECT_EQ(set_methane(), no_errors);
+  EXPECT_DOUBLE_EQ(Info().molar_mass, 0.016043);
+
+  EXPECT_EQ(set_co2(), untouched);
+  EXPECT_EQ(set_methane(), untouched);
+  EXPECT_EQ(set_table({}), no_errors);
+}
+
+TEST_F(Settings, ThoseThatWaitLeaveTheTableAlone) {
+  ASSERT_EQ(generate({}), no_errors);
+  const auto before = answers();
+  EXPECT_EQ(set_table({.type = "non-consistent-shepard", .method = "bilinear"}), untouched);
+  EXPECT_EQ(answers(), before);
+}
+
+TEST_F(Settings, TheOldFormDropsWaitingSettingsAndKnowsNoStoredTables) {
+  const auto set_old = [](std::string_view model, std::string_view name) {
+    return set_fluid(model, name, gridova_mp_gdv_setfluid_old_);
+  };
+  set_table({});
+  EXPECT_EQ(set_old("Velquor", "methane"), no_errors);
+  set_table({});
+  EXPECT_EQ(set_old("Velquor", "methane"), untouched);
+  EXPECT_EQ(set_old("Gridova", "file"), untouched) << "no table settings wait any more";
+  EXPECT_EQ(set_table({}), "Orvalis: unknown model Gridova");
+}
+
+TEST_F(Settings, AreReportedAndComeBackFromTheFile) {
+  const Info unset;
+  EXPECT_EQ(unset.texts[0].padded(), std::string(24, '\0'));
+  EXPECT_EQ(unset.zones, 0);
+
+  set_co2();
+  const double x_min = 1, x_max = 2, y_min = 250, y_max = 400, spacing = 0.5;
+  ErrorText error;
+  gridova_mp_gdv_settable_new_("co2.gdv", "vT", &x_min, &x_max, &y_min, &y_max, &spacing,
+                               "consistent", "bicubic1", "kdtree", error.fresh(untouched), 7, 2, 10,
+                               8, 6, ErrorText::length);
+  ASSERT_EQ(error.text(), no_errors);
+  EXPECT_THAT(prop("tq", "p", 249, 0).error.text(), HasSubstr("T < Tmin"));
+
+  const auto expect_all = [] {
+    const Info info;
+    EXPECT_THAT(info.texts,
+                ElementsAre("Velquor", "carbon_dioxide", "consistent", "bicubic1", "kdtree", "vT"));
+    EXPECT_THAT(info.numbers, ElementsAre(1, 2, 250, 400, 0.5));
+    EXPECT_EQ(info.zones, 1);
+    EXPECT_THAT(info.t_critical, Near(304.21, 1e-14));
+    EXPECT_THAT(info.p_critical, Near(73.8243e5, 1e-14));
+    EXPECT_THAT(info.t_highest, Near(900, 1e-14));
+  };
+  expect_all();
+  ASSERT_EQ(generate({.type = "non-consistent", .method = "bilinear"}, "methane"), no_errors);
+  spy.calls.clear();
+  EXPECT_EQ(set_fluid("Gridova", "co2.gdv"), no_errors);
+  expect_all();
+  EXPECT_EQ(set_fluid("Gridova", "co2.gdv"), no_errors) << "it loads again";
+  EXPECT_TRUE(spy.calls.empty());
+}
+
+TEST_F(Settings, ALoadedTableNeverLendsItsNameToAnotherFluid) {
+  ASSERT_EQ(generate({.file = "co2.gdv"}), no_errors);
+  ASSERT_EQ(generate({}, "methane"), no_errors);
+
+  ASSERT_EQ(set_fluid("Gridova", "co2.gdv"), no_errors);
+  ASSERT_EQ(set_table({}), no_errors) << "for the host's last fluid";
+  EXPECT_EQ(Info().texts[1], "methane");
+
+  ASSERT_EQ(set_fluid("Gridova", "co2.gdv"), no_errors);
+  set_fluid("Velquor-smooth", "carbon_dioxide");
+  ASSERT_EQ(set_table({}), no_errors);
+  EXPECT_DOUBLE_EQ(Info().molar_mass, 0.04401);
+}
+
+TEST_F(Settings, TheSameCallTriesAgainAfterAFailure) {
+  set_table({.file = "co2.gdv", .mesh = "late"});
+  EXPECT_THAT(set_co2(), HasSubstr("late"));
+  EXPECT_THAT(set_co2(), HasSubstr("late"));
+  std::filesystem::copy(GRIDOVA_DEFAULT_MESH, "late");
+  EXPECT_EQ(set_co2(), no_errors);
+  EXPECT_EQ(set_co2(), untouched);
+
+  set_methane();
+  EXPECT_THAT(set_table({.method = "quintic"}), HasSubstr("quintic"));
+  EXPECT_EQ(set_methane(), untouched);
+  EXPECT_EQ(set_table({}), no_errors);
+
+  const std::string missing = "Gridova: look-up table file not present: later.gdv";
+  EXPECT_EQ(set_fluid("Gridova", "later.gdv"), missing);
+  EXPECT_EQ(set_fluid("Gridova", "later.gdv"), missing);
+  std::filesystem::copy("co2.gdv", "later.gdv");
+  EXPECT_EQ(set_fluid("Gridova", "later.gdv"), no_errors);
+}
+
+TEST_F(Settings, ACountOutOfRangeStoresNothing) {
+  set_co2();
+  for (const int32_t count : {-1, 21}) {
+    ErrorText error;
+    gridova_mp_gdv_setfluid_("Other", &count, nullptr, nullptr, error.fresh(), 5, 8,
+                             ErrorText::length);
+    EXPECT_THAT(error.text(), HasSubstr("0 to 20"));
+  }
+  EXPECT_EQ(Info().texts[0], "Velquor");
+
+  set_table({.type = "non-consistent"});
+  ErrorText error;
+  gridova::gridova_table::tablesetup(error.fresh(untouched), ErrorText::length);
+  EXPECT_EQ(error.text(), no_errors);
+}
+
+TEST(Identity, GreetingVersionAndLowerCase) {
+  EXPECT_EQ(stdout_of(gridova_mp_gridova_sub_), " ****** Hello from the Gridova     ******\n");
+  int32_t version[4];
+  gridova_mp_gdv_getversion_(version);
+  EXPECT_THAT(version, ElementsAre(2, 3, 4, 10));
+
+  const std::string text = "@AZ[ PT_" + std::string(30, 'X');
+  support::FixedText<34> lowered;
+  gridova::lower_case(lowered.data(), lowered.size(), text.data(), text.size());
+  EXPECT_EQ(lowered, "@az[ pt_" + std::string(24, 'x'));
+}
+
+}  // namespace
+}  // namespace test
