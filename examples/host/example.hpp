@@ -11,6 +11,7 @@ void show_platform();
 void show_flash();
 void show_humid_air();
 void show_steam();
+void show_table();
 
 /// A text argument: filled up with blanks to a fixed length.
 inline std::string field(std::string_view text, std::size_t length) {

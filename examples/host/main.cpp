@@ -9,6 +9,7 @@ int main() {
     example::show_flash();
     example::show_humid_air();
     example::show_steam();
+    example::show_table();
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "example host: %s\n", failure.what());
     return 1;
