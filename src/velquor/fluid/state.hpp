@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,13 +56,5 @@ struct State {
       &State::s,    &State::q,      &State::cv,     &State::cp,      &State::dPdT,
       &State::dPdv, &State::d2PdT2, &State::d2Pdv2, &State::d2PdTdv, &State::dcvdT};
 };
-
-/// Whether the slots from the first to the named one are finite.
-inline bool is_finite(const State& state, Slot last = Slot::dcvdT) {
-  for (std::size_t k = 0; k <= index_of(last); ++k) {
-    if (!std::isfinite(state[slot_at(k)])) return false;
-  }
-  return true;
-}
 
 }  // namespace velquor

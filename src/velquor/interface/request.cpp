@@ -1,15 +1,25 @@
 #include "velquor/interface/request.hpp"
 
+#include <cmath>
+
 #include "velquor/equilibrium/memo.hpp"
 
 namespace velquor {
 namespace {
 
+/// A two-phase state has no derivatives. Its last slots hold those of some state met on the way.
+bool belongs_to_state(Slot slot, Error error) {
+  return error != Error::two_phase || slot <= Slot::cp;
+}
+
 Error verdict(Error error, const State& state) {
   if (failed(error)) return error;
-  const Slot last_written = error == Error::two_phase ? Slot::cp : Slot::dcvdT;
-  const bool sound = error != Error::off_target && is_finite(state, last_written);
-  return sound ? error : Error::not_converged;
+  if (error == Error::off_target) return Error::not_converged;
+  for (std::size_t k = 0; k < slot_count; ++k) {
+    const Slot slot = slot_at(k);
+    if (belongs_to_state(slot, error) && !std::isfinite(state[slot])) return Error::not_converged;
+  }
+  return error;
 }
 
 }  // namespace
@@ -20,7 +30,9 @@ Error answer(const InputPair& pair, const SlotAddresses& slots) {
   for (std::size_t k = 0; k < slot_count; ++k) state[slot_at(k)] = *slots[k];
   const Error error = pair.solver(state);
   for (std::size_t k = 0; k < slot_count; ++k) {
-    if (slot_at(k) != pair.first && slot_at(k) != pair.second) *slots[k] = state[slot_at(k)];
+    const Slot slot = slot_at(k);
+    if (slot == pair.first || slot == pair.second) continue;
+    if (belongs_to_state(slot, error) || std::isfinite(state[slot])) *slots[k] = state[slot];
   }
   return verdict(error, state);
 }

@@ -38,8 +38,6 @@ void prepare(SearchBlock& block, const Search& plan, const State& state) {
   block.ISLOT_ITER = plan.vary;
   block.ISLOT_FIXED = plan.hold;
   block.ISLOT_CMP = plan.match;
-  // A two-phase state hands on slots that it did not write: not those of a failed search, though.
-  if (!is_finite(block.SLOT)) block.SLOT = {};
 }
 
 }  // namespace
