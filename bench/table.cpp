@@ -1,4 +1,6 @@
 // libgridova on the one-zone table of carbon dioxide: requests, generation and loading.
+#include <malloc.h>
+
 #include <cmath>
 
 #include "common/ceiling.hpp"
@@ -60,6 +62,7 @@ BENCHMARK(generate)->ArgName("side")->Arg(100)->Arg(317)->Iterations(1);
 void load(benchmark::State& state) {
   bench::at_most(state, 2.4e7 * write_mesh(state.range(0)));
   bench::require(state, generate_quietly({.file = file}));
+  ::malloc_trim(0);  // like a new process, a table of any size gets its memory from the system
   for (auto _ : state) bench::require(state, test::use_table(file) == support::no_errors);
 }
 BENCHMARK(load)->ArgName("side")->Arg(100)->Arg(317)->Iterations(1);

@@ -9,7 +9,8 @@ namespace gridova::host {
 /// However a session ends, the host is back in its own unit set, with its objects released.
 class Session {
  public:
-  /// Initialises the host. Throws `TableError`, before any call, if it lacks an operation.
+  /// Initialises the host. Throws `TableError`, before any call, if it lacks one of the operations
+  /// used here.
   Session();
   Session(const Session&) = delete;
   ~Session();
