@@ -18,6 +18,10 @@ enum class Attempt { succeeded, failed, failed_on_fluid };
 constinit Waiting waiting = Waiting::nothing;
 constinit Attempt last_attempt = Attempt::succeeded;
 
+/// Table settings as they were given. A table that is loaded while they wait replaces the current
+/// ones, and its file must not receive the next generation.
+constinit Settings given_table_settings;
+
 void attempt(Table (*make)(const Settings&), Attempt if_it_throws) {
   last_attempt = if_it_throws;
   take_over(make(current_settings()));
@@ -61,6 +65,7 @@ void store(const FluidSpecification& fluid) {
 bool set_host_fluid(const FluidSpecification& fluid) {
   if (last_attempt == Attempt::failed_on_fluid && is_stored(fluid)) waiting = Waiting::table;
   last_attempt = Attempt::succeeded;
+  if (waiting == Waiting::table) current_settings() = given_table_settings;
   store(fluid);
   current_settings().fluid = first_name(fluid);
   current_settings().database = fluid.model;
@@ -90,6 +95,7 @@ bool set_fluid_old(const FluidSpecification& fluid) {
 }
 
 bool table_settings_stored() {
+  given_table_settings = current_settings();
   if (!completes_pair(Waiting::table)) return false;
   generate_current_table();
   return true;

@@ -51,6 +51,17 @@ TEST_F(Settings, ThoseThatWaitLeaveTheTableAlone) {
   EXPECT_EQ(answers(), before);
 }
 
+TEST_F(Settings, ThoseThatWaitSurviveALoadAndLeaveItsFileAlone) {
+  ASSERT_EQ(generate({.file = "co2.gdv"}), no_errors);
+  const std::string stored = content_of("co2.gdv");
+  set_table({.file = "methane.gdv", .type = "non-consistent"});
+  ASSERT_EQ(use_table("co2.gdv"), no_errors);
+  ASSERT_EQ(set_methane(), no_errors);
+  EXPECT_TRUE(content_of("co2.gdv") == stored);
+  EXPECT_TRUE(std::filesystem::exists("methane.gdv"));
+  EXPECT_EQ(Info().texts[2], "non-consistent");
+}
+
 TEST_F(Settings, TheOldFormDropsWaitingSettingsAndKnowsNoStoredTables) {
   const auto set_old = [](std::string_view model, std::string_view name) {
     return set_fluid(model, name, gridova_mp_gdv_setfluid_old_);
