@@ -118,6 +118,12 @@ Coefficients fit_hermite(std::span<const HermiteSample, 4> nodes,
   return fit<HermiteSample>(Basis::bicubic, nodes, spare, regular_rcond);
 }
 
+Coefficients fit_corners(Basis basis, std::span<const HermiteSample> corners) {
+  ConditionList conditions;
+  conditions.add(corners);
+  return fit_roughly(basis, conditions);
+}
+
 LocalBicubic prepare_bicubic(std::span<const Point, LocalBicubic::size> points) {
   ConditionList conditions;
   for (const Point& point : points) conditions.add({point, 0, 0, 0});

@@ -36,6 +36,10 @@ Coefficients fit_values(Basis basis, std::span<const Sample> nodes,
 Coefficients fit_hermite(std::span<const HermiteSample, 4> nodes,
                          std::span<const HermiteSample> spare = {});
 
+/// The terms of total degree below m that come closest to the values and derivatives at a
+/// triangle's corners.
+Coefficients fit_corners(Basis basis, std::span<const HermiteSample> corners);
+
 /// Bicubic interpolation between 16 points, factorised once for any number of properties.
 struct LocalBicubic {
   static constexpr std::size_t size = 16;

@@ -14,6 +14,9 @@ using support::undefined;
 
 constexpr std::size_t max_fit_nodes = fit_node_count(Method::bicubic2);
 
+/// By how much a fit may miss P or T at a corner of its cell, as a share of their span there.
+constexpr double max_slope_miss = 0.25;
+
 /// The nodes that a cell is fitted to, then its corners, which help where those nodes do not
 /// determine the polynomial.
 struct Stencil {
@@ -63,18 +66,40 @@ Coefficients fit_through(const Stencil& stencil, Basis basis, SampleOf sample_of
                        [&](auto nodes, auto corners) { return fit_values(basis, nodes, corners); });
 }
 
-/// u(v, s); by `bicubic1` with its slopes u_v = -P and u_s = T.
+Sample energy_of(const NodeState& node) { return {{node.v, node.s}, node.u}; }
+
+/// u_v = -P and u_s = T.
+HermiteSample energy_and_slopes_of(const NodeState& node) {
+  return {{node.v, node.s}, node.u, -node.P, node.T, cross_derivative(node)};
+}
+
+/// Whether a polynomial gives each corner its slope, to within a share of what the corners span.
+bool has_slopes(Polynomial energy, std::span<const HermiteSample> corners,
+                double HermiteSample::*given, double Derivatives::*fitted) {
+  const auto [low, high] = std::minmax({corners[0].*given, corners[1].*given, corners[2].*given});
+  const double allowed = max_slope_miss * (high - low);
+  return std::all_of(corners.begin(), corners.end(), [&](const HermiteSample& corner) {
+    return std::abs(derivatives_at(energy, corner.at).*fitted - corner.*given) <= allowed;
+  });
+}
+
+/// Where cells are long and narrow, the nearest nodes lie in a row or two, and their values say
+/// nothing of the slope across. Such a cell gets its polynomial from its own corners.
+Coefficients with_sound_slopes(Polynomial energy, std::span<const HermiteSample> corners) {
+  const bool sound = has_slopes(energy, corners, &HermiteSample::f_x, &Derivatives::f_x) &&
+                     has_slopes(energy, corners, &HermiteSample::f_y, &Derivatives::f_y);
+  return sound ? energy.a : fit_corners(energy.basis, corners);
+}
+
+/// u(v, s)
 Coefficients fit_energy(Method method, const Stencil& stencil) {
-  if (method != Method::bicubic1) {
-    return fit_through(stencil, energy_basis(method), [](const NodeState& node) {
-      return Sample{{node.v, node.s}, node.u};
-    });
-  }
-  return stencil.apply(
-      [](const NodeState& node) {
-        return HermiteSample{{node.v, node.s}, node.u, -node.P, node.T, cross_derivative(node)};
-      },
-      [](auto nodes, auto corners) { return fit_hermite(nodes.template first<4>(), corners); });
+  const Basis basis = energy_basis(method);
+  return stencil.apply(energy_and_slopes_of, [&](auto nodes, auto corners) {
+    if (method == Method::bicubic1) return fit_hermite(nodes.template first<4>(), corners);
+    const Coefficients through_values = fit_through(stencil, basis, energy_of);
+    if (method == Method::bilinear) return through_values;
+    return with_sound_slopes({basis, through_values}, corners);
+  });
 }
 
 /// A property in (v, u). Where the host has none, the polynomial is the undefined value.

@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::size_t neighbour_count = LocalBicubic::size;
 
+/// How far beyond the neighbours' values a result may lie: in widths of their range, and as a share
+/// of their magnitude.
+constexpr double max_overshoot = 2;
+constexpr double rounding = 1e-6;
+
 /// Neither the two empty slots nor sigma.
 constexpr Mask interpolated_slots = ((1ULL << slot::sigma) - 1) & ~(0b11ULL << (slot::q + 1));
 
@@ -71,21 +76,33 @@ Values values_around(const Table& table, const Neighbourhood& around, Slot slot)
   return values;
 }
 
+/// Neighbours that lie in a row or two do not hold a polynomial down beside them.
+bool is_near_values(double value, const Values& values) {
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  const double magnitude = std::max(std::abs(*low), std::abs(*high));
+  const double allowed = max_overshoot * (*high - *low) + rounding * magnitude;
+  return !(value < *low - allowed || value > *high + allowed);
+}
+
 /// A property that the host did not have at one of the neighbours is undefined.
 template <class Interpolate>
-void set_properties(const Table& table, const Neighbourhood& around, Mask wanted,
-                    Interpolate interpolate, Answer& answer) {
+MaybeFailure set_properties(const Table& table, const Neighbourhood& around, Mask wanted,
+                            Interpolate interpolate, Answer& answer) {
   for (std::size_t i = 0; i < slot::count; ++i) {
     if (!wanted[i]) continue;
     const auto slot = static_cast<Slot>(i);
     const Values values = values_around(table, around, slot);
     if (std::find(values.begin(), values.end(), support::undefined) != values.end()) {
       answer.set(slot, support::undefined);
-    } else {
-      const double value = interpolate(values);
-      answer.set(slot, slot == slot::P || slot == slot::v ? std::pow(10.0, value) : value);
+      continue;
     }
+    const double value = interpolate(values);
+    if (!is_near_values(value, values)) {
+      return Failure("Gridova: the result lies far outside the values of its nodes...");
+    }
+    answer.set(slot, slot == slot::P || slot == slot::v ? std::pow(10.0, value) : value);
   }
+  return std::nullopt;
 }
 
 /// The bicubic polynomial in the two variables of the pair, at the state.
@@ -151,13 +168,11 @@ MaybeFailure answer_by_interpolation(const Table& table, const ZoneOrder& zones,
   answer.set(slot::sigma, support::undefined);
 
   wanted &= interpolated_slots & ~answer.copied;
-  if (type == TableType::bicubic) {
-    set_properties(table, around, wanted, bicubic_interpolation(table, around, input.pair, values),
-                   answer);
-  } else {
-    set_properties(table, around, wanted, shepard_interpolation(around), answer);
+  if (type == TableType::shepard) {
+    return set_properties(table, around, wanted, shepard_interpolation(around), answer);
   }
-  return std::nullopt;
+  return set_properties(table, around, wanted,
+                        bicubic_interpolation(table, around, input.pair, values), answer);
 }
 
 }  // namespace gridova

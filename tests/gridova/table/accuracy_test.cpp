@@ -45,5 +45,24 @@ TEST_F(Reference, ThreeZones) {
   }
 }
 
+// The nearest nodes of many of these cells lie in one or two rows.
+TEST_F(Reference, LongNarrowCellsGiveNoWildAnswers) {
+  select_carbon_dioxide();
+  const auto states = states_on(mesh_maker::three_zones(dome_region), state_count);
+  const TableSettings variants[] = {
+      {.method = "bicubic2"}, {.method = "biquadratic"}, {.type = "non-consistent"}};
+  for (const TableSettings& variant : variants) {
+    SCOPED_TRACE(std::string(variant.type) + " " + std::string(variant.method));
+    select_carbon_dioxide();
+    use_mesh(
+        mesh_maker::three_zones(dome_region, mesh_maker::block_for(std::string(variant.method))));
+    ASSERT_EQ(generate(variant), no_errors);
+    const Accuracy accuracy = measure(states);
+    EXPECT_LE(accuracy.percentile_99.P, 0.02);
+    EXPECT_LE(accuracy.largest.h, 0.5);
+    EXPECT_LE(accuracy.refused, 0.02);
+  }
+}
+
 }  // namespace
 }  // namespace test
