@@ -41,12 +41,12 @@ void example::show_humid_air() {
   const double warm = 40;    // degrees Celsius
   const double h_warm = property("PT", P, warm, "h");
 
-  std::printf("Air with 3 mol %% of water, cooled from %.0f C at 1 atm (libbrevan)\n", warm);
+  std::printf("Air with 3 mol %% of water, cooled from %.0f °C at 1 atm (libbrevan)\n", warm);
   std::printf("  density              %.4f kg/m3\n", property("PT", P, warm, "d"));
   std::printf("  viscosity            %.3e Pa s\n", property("PT", P, warm, "eta"));
-  std::printf("  dew point            %.2f C\n", boiling_point(water_fraction * P));
+  std::printf("  dew point            %.2f °C\n", boiling_point(water_fraction * P));
   // Below the dew point most of the heat comes from the water that condenses.
   for (const double heat : {15.0, 30.0, 45.0}) {
-    std::printf("  after -%.0f kJ/kg      %.2f C\n", heat, property("Ph", P, h_warm - heat, "T"));
+    std::printf("  after -%.0f kJ/kg      %.2f °C\n", heat, property("Ph", P, h_warm - heat, "T"));
   }
 }

@@ -40,6 +40,10 @@ TEST(Activity, GivesHandComputedValues) {
   calc_lngamma({0, 1}, lngamma);
   EXPECT_EQ(lngamma[1], 1);  // at infinite dilution, A12
   EXPECT_EQ(lngamma[2], 0);
+
+  fluid.TAU(1, 2) = fluid.TAU(2, 1) = 0;
+  calc_gert({0.5, 0.5}, gert);
+  EXPECT_EQ(gert, 0);
 }
 
 /// n A_res/RT of the amounts n in the volume V, from a and b alone.

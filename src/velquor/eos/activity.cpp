@@ -11,6 +11,10 @@ namespace {
 void van_laar(const Composition& x, double& gert, PerComponent& lngamma) {
   const double A12 = fluid.TAU(1, 2);
   const double A21 = fluid.TAU(2, 1);
+  if (A12 * A21 == 0) {  // an ideal solution, for which the formula can be 0/0
+    gert = lngamma[1] = lngamma[2] = 0;
+    return;
+  }
   const double total = A12 * x[1] + A21 * x[2];
   gert = A12 * A21 * x[1] * x[2] / total;
   lngamma[1] = A12 * square(A21 * x[2] / total);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "support/record_writer.hpp"
 #include "velquor/setup/set_fluid.hpp"
 
 namespace velquor {
@@ -70,7 +70,7 @@ void ptminmax(double& Tmin, double& Tmax, double& Pmin, double& Pmax, Error& ier
 
 double wmol() { return mole_average(fluid.X, fluid.MW) / grams_per_kilogram; }
 
-void velquor_sub() { std::printf(" ****** Hello from the %-11s ******\n", "Velquor"); }
+void velquor_sub() { support::write_greeting("Velquor"); }
 
 void vlq_getversion(std::array<std::int32_t, 4>& version) { version = {2, 2, 1, 34}; }
 
