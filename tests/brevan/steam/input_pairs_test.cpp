@@ -6,6 +6,8 @@
 namespace steam_test {
 namespace {
 
+using InputPairs = Steam;
+
 const Pair& pair_named(std::string_view name) {
   return *std::find_if(std::begin(pairs), std::end(pairs),
                        [&](const Pair& p) { return p.name == name; });
@@ -25,7 +27,7 @@ Result solve(pws_input_pair* routine, double first, double second) {
   return result;
 }
 
-TEST(InputPairs, PlaceStatesOnAndNearTheBoundaries) {
+TEST_F(InputPairs, PlaceStatesOnAndNearTheBoundaries) {
   const double Ts = call(pws_it_, 1), Ps = call(pws_pt_, 300), PL = boundary_pressure(425);
   const double h350 = call(pws_d1_, 300, 350), s350 = call(pws_e1_, 300, 350);
   const double v350 = call(pws_c1_, 300, 350), vL = call(pws_c2_, PL, 425);
@@ -94,7 +96,7 @@ TEST(InputPairs, PlaceStatesOnAndNearTheBoundaries) {
   }
 }
 
-TEST(InputPairs, LeaveThePairOfTheirRegion) {
+TEST_F(InputPairs, LeaveThePairOfTheirRegion) {
   struct Case {
     pws_input_pair* routine;
     double x1, x2;
@@ -119,7 +121,7 @@ TEST(InputPairs, LeaveThePairOfTheirRegion) {
   }
 }
 
-TEST(InputPairs, RefuseWithALineAndKeepTheValues) {
+TEST_F(InputPairs, RefuseWithALineAndKeepTheValues) {
   const std::string cannot = " SUB-REGION CANNOT BE CALCULATED IN THIS STATE";
   const std::string not_wet = " POINT IS NOT IN WET-REGION ";
   struct Case {
@@ -151,7 +153,7 @@ TEST(InputPairs, RefuseWithALineAndKeepTheValues) {
 }
 
 // Each of these leads a search astray unless it starts in the right place.
-TEST(InputPairs, SolveAwkwardStates) {
+TEST_F(InputPairs, SolveAwkwardStates) {
   struct Case {
     std::string_view pair;
     double x1, x2;
@@ -170,7 +172,7 @@ TEST(InputPairs, SolveAwkwardStates) {
   }
 }
 
-TEST(InputPairs, SolveIsobarsThroughTheCriticalPoint) {
+TEST_F(InputPairs, SolveIsobarsThroughTheCriticalPoint) {
   for (const double T : {374.12, 374.149, 374.14999, 374.15, 374.15001, 374.151, 374.18}) {
     for (double v = 0.0029; v < 0.0035; v += 0.00001) {
       const State state = state_of(pwsrtv_, T, v);
@@ -183,7 +185,7 @@ TEST(InputPairs, SolveIsobarsThroughTheCriticalPoint) {
   EXPECT_EQ(pwserr_.nerr, 0);
 }
 
-TEST(InputPairs, AValueOutOfReachGetsAMessage) {
+TEST_F(InputPairs, AValueOutOfReachGetsAMessage) {
   silence_reports();
   EXPECT_GT(reports_of([] { state_of(pwsrtv_, 379.544798221445, -0.0227216065668387); }), 0);
   EXPECT_EQ(ask(pair_named("ts"), 100, -3).outcome, warned);
@@ -198,7 +200,7 @@ TEST(InputPairs, AValueOutOfReachGetsAMessage) {
               testing::EndsWith(" IN THIS STATE V= 0.100004410D-02 H= 0.130137031D+02\n"));
 }
 
-TEST(InputPairs, TheTrialFunctionsGiveTheirPropertyInEveryRegion) {
+TEST_F(InputPairs, TheTrialFunctionsGiveTheirPropertyInEveryRegion) {
   silence_reports();
   Sampler sampler;
   for (const Zone& zone : zones) {
@@ -211,7 +213,7 @@ TEST(InputPairs, TheTrialFunctionsGiveTheirPropertyInEveryRegion) {
   }
 }
 
-TEST(InputPairs, FindTheirShareOfAllStatesAndMissNoneSilently) {
+TEST_F(InputPairs, FindTheirShareOfAllStatesAndMissNoneSilently) {
   const auto least_share = [](std::string_view name) {
     if (name == "th") return 0.74;
     if (name == "sx") return 0.90;

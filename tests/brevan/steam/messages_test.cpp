@@ -7,9 +7,12 @@
 namespace steam_test {
 namespace {
 
+using Reports = Steam;
+using ReportsDeathTest = Steam;
+
 void report(int32_t code, double x1, double x2 = 0) { pwser_("name", &code, &x1, &x2, 4); }
 
-TEST(Reports, TheCodeChoosesTextAndLabels) {
+TEST_F(Reports, TheCodeChoosesTextAndLabels) {
   EXPECT_EQ(test::stdout_of([] {
               report(PWS_P_T_OUT_OF_RANGE, 1002, -0.01);
               report(PWS_T_OUT_OF_RANGE, 380, 5);
@@ -25,7 +28,7 @@ TEST(Reports, TheCodeChoosesTextAndLabels) {
     EXPECT_EQ(reports_of([&] { report(unknown, 1); }), 1);
 }
 
-TEST(Reports, FollowTheHostsSettings) {
+TEST_F(Reports, FollowTheHostsSettings) {
   EXPECT_EQ(pwserr_.maxprt, 1000000);
   EXPECT_EQ(pwserr_.maxerr, 1000000);
   pwserr_.lu = 9;
@@ -39,7 +42,7 @@ TEST(Reports, FollowTheHostsSettings) {
   EXPECT_EQ(pwserr_.nerr, INT32_MAX);
 }
 
-TEST(ReportsDeathTest, OneTooManyEndsTheProcessAsAFailure) {
+TEST_F(ReportsDeathTest, OneTooManyEndsTheProcessAsAFailure) {
   const std::string stop =
       "\n Execution inhibited due to VUDEZE-ERROR count!\n Number of diagnosed errors: ";
   pwserr_.lu = 0;

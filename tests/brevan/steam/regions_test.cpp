@@ -8,9 +8,12 @@
 namespace steam_test {
 namespace {
 
+using Blocks = Steam;
+using Regions = Steam;
+
 using std::pow;
 
-TEST(Regions, GiveTheCheckValues) {
+TEST_F(Regions, GiveTheCheckValues) {
   struct Case {
     pws_function* function;
     double first, T;
@@ -49,12 +52,12 @@ TEST(Regions, GiveTheCheckValues) {
 }
 
 // Near its boundary, region 2 shows the last digits of its rounded products.
-TEST(Regions, Region2KeepsItsRoundedProducts) {
+TEST_F(Regions, Region2KeepsItsRoundedProducts) {
   EXPECT_THAT(call(pws_d2_, 240, 400), RoundsTo("2641.2185805"));
   EXPECT_THAT(call(pws_e2_, 240, 400), RoundsTo("5.2430148372"));
 }
 
-TEST(Regions, TheLiquidAtTheTriplePointIsTheZeroOfEnergyAndEntropy) {
+TEST_F(Regions, TheLiquidAtTheTriplePointIsTheZeroOfEnergyAndEntropy) {
   EXPECT_NEAR(call(pws_f1_, 0.006112444, 0.01), 0, 1e-9);
   EXPECT_NEAR(call(pws_e1_, 0.006112444, 0.01), 0, 1e-12);
 }
@@ -67,7 +70,7 @@ struct Equation {
 };
 
 // dh = T ds + v dP in both directions, and cp is dh/dT along the isobar.
-TEST(Regions, TheirPropertiesAreDerivativesOfOneFunction) {
+TEST_F(Regions, TheirPropertiesAreDerivativesOfOneFunction) {
   const Equation equations[] = {
       {given,
        pws_c1_,
@@ -106,7 +109,7 @@ TEST(Regions, TheirPropertiesAreDerivativesOfOneFunction) {
   }
 }
 
-TEST(Regions, MeetOnTheirBoundaries) {
+TEST_F(Regions, MeetOnTheirBoundaries) {
   const auto expect_region3_near = [](double v, double T, double P, double h, double s) {
     EXPECT_THAT(call(pws_a3_, v, T), Within(0.002, P)) << T;
     EXPECT_NEAR(call(pws_d3_, v, T), h, 0.4) << T;
@@ -123,7 +126,7 @@ TEST(Regions, MeetOnTheirBoundaries) {
   }
 }
 
-TEST(Regions, ReportEachValueOutOfRangeOncePerNewState) {
+TEST_F(Regions, ReportEachValueOutOfRangeOncePerNewState) {
   EXPECT_EQ(lines_of([] { call(pws_c1_, 1002, 20); }),
             " *** VUDEZE-ERROR: Out of range, P=  1.00200000D+03, T=  2.00000000D+01 ***\n");
   EXPECT_EQ(lines_of([] { call(pws_a3_, 0.0013, 360); }),
@@ -149,11 +152,11 @@ TEST(Regions, ReportEachValueOutOfRangeOncePerNewState) {
   }
 }
 
-TEST(Regions, NoStateCountsAsPreparedAtFirst) {
+TEST_F(Regions, NoStateCountsAsPreparedAtFirst) {
   EXPECT_EQ(reports_of([] { call(comt1_, -999, -999); }), 2);
 }
 
-TEST(Regions, AResultDoesNotDependOnTheStateBefore) {
+TEST_F(Regions, AResultDoesNotDependOnTheStateBefore) {
   for (const auto& [function, first, T] :
        {std::tuple{&pws_h1_, 300.0, 200.0}, {pws_h2_, 200, 450}, {pws_h3_, 0.002, 360}}) {
     const double fresh = call(function, first, T);
@@ -177,7 +180,7 @@ void append_powers(std::vector<double>& entries, double x, std::initializer_list
   for (const int exponent : exponents) entries.push_back(pow(x, exponent));
 }
 
-TEST(Blocks, HoldTheIntermediatesOfRegion1) {
+TEST_F(Blocks, HoldTheIntermediatesOfRegion1) {
   call(comt1_, 100, 300);
   const auto a = [](int i) { return pws_t1_[22 + i]; };
   const double* const A = pws_t1_;
@@ -197,7 +200,7 @@ TEST(Blocks, HoldTheIntermediatesOfRegion1) {
   expect_block(pws_cu_, {100, 300, 0, 0, 0, 0, 0, 0});
 }
 
-TEST(Blocks, HoldTheIntermediatesOfRegion2) {
+TEST_F(Blocks, HoldTheIntermediatesOfRegion2) {
   call(comt2_, 200, 400);
   const double* const B = pws_t2_;
   const double t = 673.15 / 647.3, beta = 200 / 221.2, X = std::exp(B[24] * (1 - t));
@@ -217,7 +220,7 @@ TEST(Blocks, HoldTheIntermediatesOfRegion2) {
   expect_block(pws_cu_, {200, 400, 0, 0, 0, 0, 0, 0});
 }
 
-TEST(Blocks, HoldTheIntermediatesOfRegion3) {
+TEST_F(Blocks, HoldTheIntermediatesOfRegion3) {
   call(comt3_, 0.002, 360);
   const double t = 633.15 / 647.3, chi = 0.002 / 0.00317, span = 1 - 623.15 / 647.3;
   std::vector<double> entries = {t, t - 1, std::log(t)};
@@ -240,7 +243,7 @@ TEST(Blocks, HoldTheIntermediatesOfRegion3) {
   expect_block(std::span(pws_s3_).subspan(24, 2), {0, 0});
 }
 
-TEST(Blocks, HoldTheConstants) {
+TEST_F(Blocks, HoldTheConstants) {
   expect_block(pws_lc_, {1.041659047737673e-08,
                          -1.592682542006834e-06,
                          221.2,

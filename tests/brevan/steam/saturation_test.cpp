@@ -4,7 +4,9 @@
 namespace steam_test {
 namespace {
 
-TEST(Saturation, GivesTheCheckValues) {
+using Saturation = Steam;
+
+TEST_F(Saturation, GivesTheCheckValues) {
   EXPECT_EQ(call(pws_pt_, 374.15), 221.2);
   EXPECT_THAT(call(pws_pt_, 0.01), RoundsTo("0.006112444"));
   EXPECT_THAT(call(pws_pt_, 350), RoundsTo("165.3512406"));
@@ -20,7 +22,7 @@ TEST(Saturation, GivesTheCheckValues) {
   EXPECT_EQ(pwserr_.nerr, 0);
 }
 
-TEST(Saturation, BothInversesAndTheSlopeAgreeWithThePressure) {
+TEST_F(Saturation, BothInversesAndTheSlopeAgreeWithThePressure) {
   for (double gap = 374.1; gap > 1e-3; gap *= 0.9) {
     const double T = 374.15 - gap, P = call(psl1_, T);
     const double slope = (call(pws_pt_, T + 1e-4) - call(pws_pt_, T - 1e-4)) / 2e-4;
@@ -31,7 +33,7 @@ TEST(Saturation, BothInversesAndTheSlopeAgreeWithThePressure) {
   EXPECT_EQ(pwserr_.nerr, 0);
 }
 
-TEST(Saturation, ReportsValuesOffTheLine) {
+TEST_F(Saturation, ReportsValuesOffTheLine) {
   const std::string too_hot = " *** VUDEZE-ERROR: Out of range, T=  3.74160000D+02 ***\n";
   EXPECT_EQ(lines_of([] { EXPECT_EQ(call(pws_pt_, 374.16), 0); }), too_hot);
   EXPECT_EQ(lines_of([] { EXPECT_EQ(call(psl1_, 374.16), 0); }), too_hot);
@@ -45,7 +47,7 @@ TEST(Saturation, ReportsValuesOffTheLine) {
 }
 
 // Above 373.12 °C the unstable root of the isotherm lies close to the vapour's.
-TEST(Saturation, TheTwoPhasesAreStableAndInEquilibrium) {
+TEST_F(Saturation, TheTwoPhasesAreStableAndInEquilibrium) {
   for (const double T :
        {0.01, 100.0, 250.0, 350.0, 350.001, 365.0, 373.0, 373.2, 373.5, 374.0, 374.14}) {
     const State liquid = state_of(pwsrtx_, T, 0), vapour = state_of(pwsrtx_, T, 1);

@@ -5,6 +5,8 @@
 namespace steam_test {
 namespace {
 
+using Searches = Steam;
+
 using testing::ElementsAre;
 
 std::vector<double> trials;
@@ -32,7 +34,7 @@ std::string warning(const std::string& code) {
   return " *** VUDEZE-WARNING: Maximum number of iterations exceeded (code: " + code + ") ***\n";
 }
 
-TEST(Searches, AlternateSecantPointAndBisectionAndLeaveTheirBracket) {
+TEST_F(Searches, AlternateSecantPointAndBisectionAndLeaveTheirBracket) {
   for (const auto run : {&Search::i1, &Search::i2, &Search::i3}) {
     Search search = {.y = 4, .a = 0, .b = 4, .eps = 1e-10};
     EXPECT_NEAR((search.*run)(), 2, 1e-9);
@@ -43,20 +45,20 @@ TEST(Searches, AlternateSecantPointAndBisectionAndLeaveTheirBracket) {
   }
 }
 
-TEST(Searches, OnlyI2AcceptsAStartValueAtItsTolerance) {
+TEST_F(Searches, OnlyI2AcceptsAStartValueAtItsTolerance) {
   const Search at_tolerance = {.y = 8, .a = 3, .b = 0, .eps = 0.125};
   EXPECT_EQ(Search(at_tolerance).i2(), 3);
   EXPECT_NE(Search(at_tolerance).i1(), 3);
   EXPECT_NE(Search(at_tolerance).i3(), 3);
 }
 
-TEST(Searches, I2TakesPlainSecantStepsWithoutAChangeOfSign) {
+TEST_F(Searches, I2TakesPlainSecantStepsWithoutAChangeOfSign) {
   EXPECT_NEAR((Search{.y = 4, .a = 3, .b = 5, .eps = 1e-10}.i2()), 2, 1e-9);
   trials.resize(6);
   EXPECT_THAT(trials, ElementsAre(3, 5, 3, 2.375, 2.375, testing::DoubleEq(89.0 / 43)));
 }
 
-TEST(Searches, EndAfterFortyPasses) {
+TEST_F(Searches, EndAfterFortyPasses) {
   const Search rootless = {.y = -1, .a = 1, .b = 3, .eps = 0};
   EXPECT_EQ(lines_of([&] { EXPECT_EQ(Search(rootless).i1(), 0); }), warning("PWS_I1"));
   EXPECT_EQ(trials.size(), 82);
@@ -71,7 +73,7 @@ TEST(Searches, EndAfterFortyPasses) {
   EXPECT_EQ(pwserr_.nerr, 0);
 }
 
-TEST(Searches, IdFindsVolumeAndTemperature) {
+TEST_F(Searches, IdFindsVolumeAndTemperature) {
   const double P = call(pws_a3_, 0.005, 400), h = call(pws_d3_, 0.005, 400);
   for (const double eps : {1e-8, 0.0}) {
     double Va = 0.002, Vb = 0.008, Ta = 410, Tb = 390;

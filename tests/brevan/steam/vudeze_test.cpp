@@ -12,6 +12,8 @@
 namespace steam_test {
 namespace {
 
+using Vudeze = Steam;
+
 using testing::ElementsAre;
 
 constexpr double untouched = -1;
@@ -43,7 +45,7 @@ int32_t always(double*, double*, const double* eps) {
   return region;
 }
 
-TEST(Vudeze, GivesEveryPropertyOfASinglePhase) {
+TEST_F(Vudeze, GivesEveryPropertyOfASinglePhase) {
   const auto expect = [](pws_input_pair* pair, double first, double T, std::array<double, 6> y) {
     const auto [P, v, h, s, x, cp] = y;
     EXPECT_THAT(
@@ -62,7 +64,7 @@ TEST(Vudeze, GivesEveryPropertyOfASinglePhase) {
          {r4(pws_a3_), 0.0018, r4(pws_d3_), r4(pws_e3_), 0, r4(pws_h3_)});
 }
 
-TEST(Vudeze, MixesTheSaturatedPhases) {
+TEST_F(Vudeze, MixesTheSaturatedPhases) {
   EXPECT_THAT(request(pwsrtx_, 100, 0.5, "T,P,V,H,S,X", 6).y,
               ElementsAre(100, RoundsTo("1.013253"), RoundsTo("0.8370203"), RoundsTo("1547.537"),
                           RoundsTo("4.331125"), 0.5));
@@ -73,7 +75,7 @@ TEST(Vudeze, MixesTheSaturatedPhases) {
     EXPECT_DOUBLE_EQ(wet[y], 0.75 * liquid[y] + 0.25 * vapour[y]);
 }
 
-TEST(Vudeze, AWetStateHasNoHeatCapacityOrTransportUnlessItIsAtAnEnd) {
+TEST_F(Vudeze, AWetStateHasNoHeatCapacityOrTransportUnlessItIsAtAnEnd) {
   for (const double T : {100, 360}) {
     const Reply wet = request(pwsrtx_, T, 2e-6, "CP,Q,TC,DV", 4);
     EXPECT_THAT(wet.y, ElementsAre(0, untouched, 0, 0));
@@ -85,7 +87,7 @@ TEST(Vudeze, AWetStateHasNoHeatCapacityOrTransportUnlessItIsAtAnEnd) {
   }
 }
 
-TEST(Vudeze, ReadsItsList) {
+TEST_F(Vudeze, ReadsItsList) {
   struct Case {
     std::string_view list;
     std::vector<double> y;
@@ -111,7 +113,7 @@ TEST(Vudeze, ReadsItsList) {
   EXPECT_EQ(pwserr_.nerr, 0);
 }
 
-TEST(Vudeze, WithoutAStateItOnlyComplains) {
+TEST_F(Vudeze, WithoutAStateItOnlyComplains) {
   const auto expect_none = [](pws_input_pair* pair, double x1, double x2, const char* code) {
     const Reply reply = request(pair, x1, x2, "H,Q", 2);
     EXPECT_THAT(reply.y, ElementsAre(untouched, untouched));
@@ -123,14 +125,14 @@ TEST(Vudeze, WithoutAStateItOnlyComplains) {
   expect_none(pwsrpt_, NAN, 20, "7");
 }
 
-TEST(Vudeze, ReportsAWetStateAboveTheCriticalPoint) {
+TEST_F(Vudeze, ReportsAWetStateAboveTheCriticalPoint) {
   EXPECT_THAT(test::stdout_of([] {
                 EXPECT_THAT(request(always<PWS_DENSE_WET>, 0.5, 380, "P", 1).y, ElementsAre(0));
               }),
               testing::StartsWith(" *** VUDEZE-ERROR: Out of range, T=  3.80000000D+02 ***\n"));
 }
 
-TEST(Vudeze, AllocatesNothing) {
+TEST_F(Vudeze, AllocatesNothing) {
   silence_reports();
   Sampler sampler;
   for (const Zone& zone : zones) {
