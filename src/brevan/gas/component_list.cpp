@@ -57,4 +57,10 @@ const Species* stored_species(std::string_view name) {
 
 std::uint64_t component_revision() { return list.revision + table_revision(); }
 
+void forget_components() {
+  const std::uint64_t revision = list.revision;
+  list = {};
+  list.revision = revision + 1;
+}
+
 }  // namespace brevan::gas

@@ -40,4 +40,7 @@ const Species* stored_species(std::string_view name);
 /// Goes up whenever a name may have come to stand for other data.
 std::uint64_t component_revision();
 
+/// Back to no components, as in a library just loaded.
+void forget_components();
+
 }  // namespace brevan::gas

@@ -188,4 +188,12 @@ Result bv_info(const Composition& composition, std::string_view information) {
   return {undefined, Failure::unknown_information};
 }
 
+void start_afresh() {
+  forget_species_table();
+  forget_components();
+  forget_joining_scales();
+  current.mixture = {};
+  current.recorded.reset();
+}
+
 }  // namespace brevan::gas

@@ -27,4 +27,8 @@ Result bv_prop(const Inputs& inputs, const Composition& composition, std::string
 AllProperties bv_allprops(const Inputs& inputs, const Composition& composition);
 Result bv_info(const Composition& composition, std::string_view information);
 
+/// Forgets all that the model keeps from call to call, so that it is as if the library had just
+/// been loaded. A host has no need of this; a test that plays many processes in one has.
+void start_afresh();
+
 }  // namespace brevan::gas

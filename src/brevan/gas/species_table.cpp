@@ -123,4 +123,10 @@ bool iscomp(std::string_view name) {
 
 std::uint64_t table_revision() { return table.revision; }
 
+void forget_species_table() {
+  table.ngas = 0;
+  table.dbhasbeenread = false;
+  ++table.revision;
+}
+
 }  // namespace brevan::gas

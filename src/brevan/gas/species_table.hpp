@@ -30,4 +30,7 @@ bool iscomp(std::string_view name);
 /// Goes up whenever the table is replaced.
 std::uint64_t table_revision();
 
+/// Back to the table of a library just loaded: empty, and no load tried.
+void forget_species_table();
+
 }  // namespace brevan::gas

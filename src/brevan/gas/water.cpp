@@ -177,6 +177,11 @@ double dcv_dt_h2o(double T) {
   return species ? dcv_dt_0(species->coef, T) : refused();
 }
 
+void forget_joining_scales() {
+  h_corr.reset();
+  s_corr.reset();
+}
+
 RefusalWatch::RefusalWatch() : refusals_before_(refusals) {}
 bool RefusalWatch::saw_refusal() const { return refusals != refusals_before_; }
 

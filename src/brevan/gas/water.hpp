@@ -45,6 +45,9 @@ double v_h2o(const WaterState& water);
 /// d(cp/R)/dT of the vapour, 1/K.
 double dcv_dt_h2o(double T);
 
+/// Back to no scale that joins IF97 to the species data, as in a library just loaded.
+void forget_joining_scales();
+
 /// Water properties are computed on with the undefined value when the IF97 module refuses a call
 /// or the table lacks a water species. This tells whether that has happened since it was made.
 class RefusalWatch {

@@ -9,7 +9,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 
-class If97Adapter : public testing::Test {
+class If97Adapter : public FreshLibrary {
  protected:
   double prop(const char* inputspec, double first, double second, std::string_view outputspec) {
     return if97_ov_mp_if97_prop_(inputspec, &first, &second, outputspec.data(), message.data(), 2,

@@ -14,6 +14,7 @@ using brevan::bv_mixinfo::mmol;
 using Species = WithSpecies;
 using Mixing = WithSpecies;
 using Transport = WithSpecies;
+using UndefinedValue = FreshLibrary;
 
 // NIST-JANAF Thermochemical Tables, fourth edition, at 298.15 K.
 TEST_F(Species, HaveThePublishedStandardValues) {
@@ -42,7 +43,7 @@ TEST_F(Species, FeelThePressureOnlyAsGases) {
   EXPECT_EQ(named("H2O(L)", v_sl), 0);
 }
 
-TEST(UndefinedValue, IsAnythingWithinATenth) {
+TEST_F(UndefinedValue, IsAnythingWithinATenth) {
   EXPECT_EQ(isinit(-8888.75), ORVALIS_TRUE);
   EXPECT_EQ(isnotinit(-8888.85), ORVALIS_FALSE);
   for (const double x : {-8888.6, -8889.0, double{NAN}}) EXPECT_EQ(isnotinit(x), ORVALIS_TRUE);

@@ -11,16 +11,16 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 
 using Requests = WithSpecies;
+using Library = FreshLibrary;
 
-TEST(Library, GreetsAndTellsItsVersion) {
+TEST_F(Library, GreetsAndTellsItsVersion) {
   EXPECT_EQ(stdout_of(brevan_mp_brevan_sub_), " ****** Hello from the Brevan      ******\n");
   int32_t version[4] = {};
   brevan_mp_bv_getversion_(version);
   EXPECT_THAT(version, ElementsAre(3, 0, 1, 24));
 }
 
-TEST(Library, ListsItsSpeciesAsTheFirstCall) {
-  use_project_data();
+TEST_F(Library, ListsItsSpeciesAsTheFirstCall) {
   int32_t count = 0;
   std::string names(BREVAN_MAX_SPECIES * 9 + 1, '#');
   brevan_mp_bv_compset_(&count, names.data(), 9);

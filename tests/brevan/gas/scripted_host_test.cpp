@@ -3,6 +3,7 @@
 
 #include "brevan/gas/mixtures.hpp"
 #include "brevan/gas/modules/modules.hpp"
+#include "brevan/gas/requests.hpp"
 #include "common/output.hpp"
 #include "support/text.hpp"
 
@@ -65,7 +66,17 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-TEST(ScriptedHost, GetsTranslatedIf97Requests) {
+/// Each test begins with a library just loaded, and a host that has seen no request.
+class ScriptedHost : public testing::Test {
+ protected:
+  ScriptedHost() {
+    brevan::gas::start_afresh();
+    if97_calls.clear();
+    database = {};
+  }
+};
+
+TEST_F(ScriptedHost, GetsTranslatedIf97Requests) {
   const auto ask = [](const char* inputspec, std::string_view outputspec) {
     const double first = 10, second = 2;
     char message[9];
@@ -86,7 +97,7 @@ TEST(ScriptedHost, GetsTranslatedIf97Requests) {
   }
 }
 
-TEST(ScriptedHost, DeliversTheWholeSpeciesAmongItsLines) {
+TEST_F(ScriptedHost, DeliversTheWholeSpeciesAmongItsLines) {
   const struct {
     int32_t count, status, species;
     bool complaint;
@@ -105,7 +116,7 @@ TEST(ScriptedHost, DeliversTheWholeSpeciesAmongItsLines) {
   }
 }
 
-TEST(ScriptedHost, IsAskedForAStateOnceHoweverManyOutputsFollow) {
+TEST_F(ScriptedHost, IsAskedForAStateOnceHoweverManyOutputsFollow) {
   put_species({"H2O", "H2O(IF)"});
   EXPECT_EQ(water.prop("PT", 1, 200, "P").error, BREVAN_OK);
   EXPECT_EQ(database.asked_for, "/nowhere/Brevan/ Brevan.Dat");

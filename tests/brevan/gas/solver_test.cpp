@@ -114,7 +114,7 @@ TEST_F(Solver, SetsTheErrorCodeOnlyOnFailure) {
   }
 }
 
-class Brent : public testing::Test {
+class Brent : public FreshLibrary {
  protected:
   /// first^3 + second
   static double cubic(const double& first, const double& second, const int32_t&, const char*,

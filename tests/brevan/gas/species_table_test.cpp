@@ -9,6 +9,8 @@ namespace {
 using namespace brevan::bv_fluiddata;
 using testing::Each;
 using testing::ElementsAre;
+using SpeciesTable = FreshLibrary;
+using Phase = FreshLibrary;
 
 /// Four lines with the least that a species needs.
 std::string entry(std::string name) {
@@ -37,7 +39,7 @@ char phase_of(std::string_view name) {
   return phase;
 }
 
-class SpeciesFile : public testing::Test {
+class SpeciesFile : public FreshLibrary {
  protected:
   /// Returns what the loader writes on standard error.
   std::string load(const std::string& content) {
@@ -116,7 +118,7 @@ TEST_F(SpeciesFile, GivesAnErrorForWaterWithoutItsSpeciesAndForASpeciesWithoutMa
   EXPECT_EQ(water.prop("PT", 1, -20, "h").error, BREVAN_NO_STATE);
 }
 
-TEST(SpeciesTable, ComesOnceFromTheDataFileIfThereIsOne) {
+TEST_F(SpeciesTable, ComesOnceFromTheDataFileIfThereIsOne) {
   const ScratchFolder folder;
   folder.write("Brevan/Brevan.Dat", "1\n" + entry("A"));
   std::filesystem::copy(BUILT_DATA "/Brevan/Species.db", "Brevan");
@@ -145,7 +147,7 @@ std::vector<double> table_figures() {
   return figures;
 }
 
-TEST(SpeciesTable, IsTheSameFromTheDatabase) {
+TEST_F(SpeciesTable, IsTheSameFromTheDatabase) {
   ::setenv("ORVALIS_DATA", BUILT_DATA, 1);
   EXPECT_EQ(stderr_of(readgas), "");
   const auto names = table_names();
@@ -157,7 +159,7 @@ TEST(SpeciesTable, IsTheSameFromTheDatabase) {
   EXPECT_EQ(table_figures(), figures);
 }
 
-TEST(SpeciesTable, StaysEmptyWithoutFileAndDatabaseAndSaysSoOnce) {
+TEST_F(SpeciesTable, StaysEmptyWithoutFileAndDatabaseAndSaysSoOnce) {
   ::setenv("ORVALIS_DATA", "/no/such/folder", 1);
   const auto request = [] { EXPECT_EQ(dry_air.info("M_mol").error, BREVAN_UNKNOWN_COMPONENT); };
   EXPECT_EQ(stderr_of(request),
@@ -188,7 +190,7 @@ TEST_F(LookUp, UsesASingleRangeAtEveryTemperature) {
   EXPECT_EQ(coefficients("SIO2(L)", 300)[0], 10.3160657);
 }
 
-TEST(Phase, IsInTheEndOfTheName) {
+TEST_F(Phase, IsInTheEndOfTheName) {
   EXPECT_EQ(phase_of("AL2O3(L)"), 'L');
   for (const char* name : {"C(S)    ", "(S)"}) EXPECT_EQ(phase_of(name), 'S');
   for (const char* name : {"H2O(IF)", "N2", "C(s)", "S)", ""}) EXPECT_EQ(phase_of(name), 'G');

@@ -5,19 +5,27 @@
 
 #include "brevan/gas/mixtures.hpp"
 #include "brevan/gas/modules/modules.hpp"
+#include "brevan/gas/requests.hpp"
 
 namespace test::gas {
 
 inline constexpr double R = 8.3143;
 inline constexpr double undefined = ORVALIS_UNDEFINED;
 
-/// For tests on the project's species data.
-class WithSpecies : public testing::Test {
+/// Each test begins where a process that has just loaded the library begins: no species table and
+/// none tried, no mixture, and no scale for the water. The data folder is the project's.
+class FreshLibrary : public testing::Test {
  protected:
-  WithSpecies() {
+  FreshLibrary() {
+    brevan::gas::start_afresh();
     use_project_data();
-    brevan::bv_fluiddata::readgas();
   }
+};
+
+/// For tests on the project's species data.
+class WithSpecies : public FreshLibrary {
+ protected:
+  WithSpecies() { brevan::bv_fluiddata::readgas(); }
 };
 
 inline void store(const Mixture& mixture) {

@@ -1,6 +1,10 @@
 // libbrevan in a process that provides neither fluidpath nor an IF97 module.
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "brevan/gas/mixtures.hpp"
 #include "brevan/gas/modules/modules.hpp"
@@ -12,9 +16,31 @@ namespace {
 
 const std::string no_module = "Error in Orvalis: the host has no IF97 module.";
 
+/// A load of the species table or of the IF97 module lasts as long as the process, so a test of
+/// one runs in a copy of this process, which ends with it. Its standard error holds what the
+/// library writes there and the checks that failed.
+template <class Checks>
+void in_a_process_of_its_own(Checks checks, const std::string& library_lines = "") {
+  EXPECT_EXIT(
+      {
+        testing::TestPartResultArray failures;
+        {
+          const testing::ScopedFakeTestPartResultReporter reporter(&failures);
+          checks();
+        }
+        for (int i = 0; i < failures.size(); ++i) {
+          const testing::TestPartResult& failure = failures.GetTestPartResult(i);
+          std::fprintf(stderr, "%s:%d: %s\n", failure.file_name(), failure.line_number(),
+                       failure.message());
+        }
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), testing::Eq(library_lines));
+}
+
 TEST(WithoutHost, TheTableIsEmpty) {
-  EXPECT_EQ(stderr_of([] { EXPECT_EQ(dry_air.info("M_mol").error, BREVAN_UNKNOWN_COMPONENT); }),
-            "Brevan: Brevan.Dat: the host has no fluidpath_\n");
+  in_a_process_of_its_own([] { EXPECT_EQ(dry_air.info("M_mol").error, BREVAN_UNKNOWN_COMPONENT); },
+                          "Brevan: Brevan.Dat: the host has no fluidpath_\n");
 }
 
 TEST(WithoutHost, TheSpeciesDatabaseLibraryIsLoaded) {
@@ -35,14 +61,16 @@ TEST(WithoutHost, TheAdapterGivesAMessage) {
 }
 
 TEST(WithoutHost, WaterFailsUntilTheModuleIsLoadedAndIsRightAfterwards) {
-  const std::string_view path = DATA_FILE;
-  brevan::bv_fluiddata::readgasfile(path.data(), path.size());
-  brevan::bv_fluiddata::setdbread();
-  EXPECT_EQ(dry_air.prop("PT", 1, 25, "h").error, BREVAN_OK);
-  EXPECT_EQ(water.prop("PT", 1, 25, "h").error, BREVAN_NO_STATE);
+  in_a_process_of_its_own([] {
+    const std::string_view path = DATA_FILE;
+    brevan::bv_fluiddata::readgasfile(path.data(), path.size());
+    brevan::bv_fluiddata::setdbread();
+    EXPECT_EQ(dry_air.prop("PT", 1, 25, "h").error, BREVAN_OK);
+    EXPECT_EQ(water.prop("PT", 1, 25, "h").error, BREVAN_NO_STATE);
 
-  ASSERT_NE(::dlopen(IF97_MODULE, RTLD_NOW | RTLD_GLOBAL), nullptr);
-  EXPECT_NEAR(water.at(1, 25, "h"), -15866, 2);
+    ASSERT_NE(::dlopen(IF97_MODULE, RTLD_NOW | RTLD_GLOBAL), nullptr);
+    EXPECT_NEAR(water.at(1, 25, "h"), -15866, 2);
+  });
 }
 
 }  // namespace
