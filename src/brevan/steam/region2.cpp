@@ -4,8 +4,10 @@
 //   D6 = beta^-4 + b61 X^14,  D7 = beta^-5 + b71 X^19,  D8 = beta^-6 + b81 X^54 + b82 X^27,
 // where Sm, Nm and R are sums of terms B X^z. A derivative by theta multiplies such a term by -z b.
 // Each derivative below lists its terms in the order of zeta.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "brevan/steam/boundary.hpp"
@@ -173,7 +175,24 @@ double quotient_curvature(const Region2State& s, double D, double E, double D_cu
          D;
 }
 
-/// gamma = d(eta)/d(theta) = -theta d2(zeta)/d(theta)2.
+constexpr bool takes_zb_exactly(std::span<const Term> terms) {
+  return std::ranges::all_of(terms, [](const Term& term) { return term.rounding == 0; });
+}
+static_assert(takes_zb_exactly(N6) && takes_zb_exactly(N7) && takes_zb_exactly(N8),
+              "only the virial sums and R have rounded products");
+
+/// The part of d(eta)/d(theta) that the rounded products zb of eta bring. With zb + r in the place
+/// of zb, a term B X^z (1 + theta zb) adds r B X^z (1 - theta z b) to the derivative, and the
+/// boundary's terms B9n X^n (1 + theta (g + nb)) add r B9n X^n (1 - theta (g + n b)).
+double rounding_of_eta(const Region2State& s) {
+  const double virial = virial_sum(
+      s, [&](const Term& term) { return term.rounding * (1 - s.theta * term.z * b) * term.B; });
+  const double boundary =
+      R(s, [&](int n) { return (times_b(n) - n * b) * (1 - s.theta * (s.g + n * b)); });
+  return -virial + s.beta * s.ratio10 * boundary;
+}
+
+/// gamma = d(eta)/d(theta): -theta d2(zeta)/d(theta)2, and the rounding of eta's products.
 double gamma(const Region2State& s) {
   const double D8_curvature = 27 * 27 * X<27>(s) * (4 * b81 * X<27>(s) + b82);
   const double quotients = quotient_curvature<N6>(s, s.D6, s.E6, 14 * 14 * b61 * X<14>(s)) +
@@ -181,8 +200,10 @@ double gamma(const Region2State& s) {
                            quotient_curvature<N8>(s, s.D8, s.E8, D8_curvature);
   const double dg = 10 * twice_L2 / s.beta_L - square(s.g) / 10;
   const double boundary = R(s, [&](int n) { return square(s.g + n * b) - dg; });
-  return B0 - s.theta * (polynomial<2>(B0n, s.theta) - b * b * (virial_sum(s, zzB) + quotients) +
-                         s.beta * s.ratio10 * boundary);
+  return B0 -
+         s.theta * (polynomial<2>(B0n, s.theta) - b * b * (virial_sum(s, zzB) + quotients) +
+                    s.beta * s.ratio10 * boundary) +
+         rounding_of_eta(s);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct Term {
   int z;
   double zB = z * B;  ///< as the entropy takes it: five of these have digits of their own
   double zbB = times_b(z) * B;
+  double rounding = times_b(z) - z * b;  ///< of the enthalpy's zb; 0 where it is exact
   int slot = slot_of(z);
 };
 

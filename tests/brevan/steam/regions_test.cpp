@@ -109,6 +109,39 @@ TEST_F(Regions, TheirPropertiesAreDerivativesOfOneFunction) {
   }
 }
 
+// cp is the slope of the very enthalpy that the region gives, to the digits that a difference of
+// sixth order shows. Near 150 bar and 345 °C and near 400 bar and 460 °C the high powers of the
+// boundary term of region 2 bring out any product that the two take differently.
+TEST_F(Regions, GiveTheHeatCapacityAsTheSlopeOfTheirEnthalpy) {
+  const auto slope = [](pws_function* h, double P, double T) {
+    constexpr double step = 0.1;  // °C
+    const auto at = [&](int k) { return call(h, P, T + k * step); };
+    return (at(3) - 9 * at(2) + 45 * at(1) - 45 * at(-1) + 9 * at(-2) - at(-3)) / (60 * step);
+  };
+  const struct {
+    pws_function *h, *cp;
+    std::vector<std::pair<double, double>> states;
+  } regions[] = {{pws_d1_, pws_h1_, {{10, 1}, {900, 5}, {50, 150}, {170, 349}, {990, 340}}},
+                 {pws_d2_,
+                  pws_h2_,
+                  {{0.01, 20},
+                   {1, 100},
+                   {80, 300},
+                   {150, 345},
+                   {164, 350},
+                   {240, 400},
+                   {400, 460},
+                   {600, 520},
+                   {793.5, 554.8},
+                   {990, 600},
+                   {300, 790}}}};
+  for (const auto& region : regions) {
+    for (const auto& [P, T] : region.states) {
+      EXPECT_THAT(call(region.cp, P, T), Within(1e-8, slope(region.h, P, T))) << P << ' ' << T;
+    }
+  }
+}
+
 TEST_F(Regions, MeetOnTheirBoundaries) {
   const auto expect_region3_near = [](double v, double T, double P, double h, double s) {
     EXPECT_THAT(call(pws_a3_, v, T), Within(0.002, P)) << T;
