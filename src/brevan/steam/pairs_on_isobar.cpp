@@ -32,6 +32,7 @@ struct Rules {
   Margin supercritical_region3;  ///< the same, above the critical pressure
   Interval region1_start;        ///< °C, for an isobar that reaches 350 °C as liquid
   Interval critical_isotherm_start = {critical_volume, region3_lowest_volume};  ///< m3/kg
+  bool both_saturated_volumes_first = false;  ///< before the saturated liquid is compared
 };
 
 constexpr Interval upwards = {triple_temperature, region3_lowest_temperature};
@@ -78,7 +79,8 @@ constexpr Rules by_volume = {.property = volume,
                              .region3 = relative(up_to(-volume_margin)),
                              .supercritical_region3 = relative(below(-volume_margin)),
                              .region1_start = upwards,
-                             .critical_isotherm_start = {region3_lowest_volume, critical_volume}};
+                             .critical_isotherm_start = {region3_lowest_volume, critical_volume},
+                             .both_saturated_volumes_first = true};
 
 /// The state with the value y on the isobar P.
 struct Request {
@@ -159,9 +161,12 @@ StatePair below_region3(const Request& r) {
 StatePair across_dense_saturation(const Request& r) {
   const SaturationPoint point = {r.P, pws_it(r.P)};
   const End liquid = {saturated_liquid_volume(point, r.eps), point.T};
+  std::optional<End> found_vapour;
+  const auto find_vapour = [&] { return End{saturated_vapour_volume(point, r.eps), point.T}; };
+  if (r.rules.both_saturated_volumes_first) found_vapour = find_vapour();
   const double of_liquid = r.property().region3(liquid.V, liquid.T);
   if (r.rules.dense_liquid.covers(r.y, of_liquid)) return dense_liquid_before(r, liquid);
-  const End vapour = {saturated_vapour_volume(point, r.eps), point.T};
+  const End vapour = found_vapour ? *found_vapour : find_vapour();
   const double of_vapour = r.property().region3(vapour.V, vapour.T);
   if (!r.rules.wet.covers(r.y, of_vapour)) return vapour_beyond(r, vapour, r.rules.region3);
   return {Region::dense_wet, quality(r.y, of_liquid, of_vapour), point.T};

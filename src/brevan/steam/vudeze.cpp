@@ -42,7 +42,8 @@ StatePair find_state(InputPairRoutine func, double first, double second) {
 
 State settled(const StatePair& pair) {
   if (!is_wet(pair.region)) return {pair};
-  const State state = wet_state(pair, pws_pt(pair.T), tolerance);
+  const State state =
+      wet_state(pair, pws_pt(pair.T), tolerance, region3_highest_volume, SearchOrder::vapour_first);
   if (pair.first <= liquid_quality) return {state.liquid};
   if (pair.first >= vapour_quality) return {state.vapour};
   return state;

@@ -35,14 +35,24 @@ double saturated_vapour_volume(SaturationPoint point, double eps, double highest
   return search_isotherm(pws_a3, point.T, point.P, {vapour_volume_start(point.T), highest}, eps);
 }
 
-State wet_state(const StatePair& pair, double Psat, double eps, double highest_volume) {
+State wet_state(const StatePair& pair, double Psat, double eps, double highest_volume,
+                SearchOrder order) {
   const double T = pair.T;
   if (pair.region == Region::wet)
     return {pair, Psat, {Region::liquid, Psat, T}, {Region::vapour, Psat, T}};
-  return {pair,
-          Psat,
-          {Region::dense_liquid, saturated_liquid_volume({Psat, T}, eps), T},
-          {Region::dense_vapour, saturated_vapour_volume({Psat, T}, eps, highest_volume), T}};
+  double v_liquid = 0, v_vapour = 0;  // m3/kg
+  const auto find_liquid = [&] { v_liquid = saturated_liquid_volume({Psat, T}, eps); };
+  const auto find_vapour = [&] {
+    v_vapour = saturated_vapour_volume({Psat, T}, eps, highest_volume);
+  };
+  if (order == SearchOrder::vapour_first) {
+    find_vapour();
+    find_liquid();
+  } else {
+    find_liquid();
+    find_vapour();
+  }
+  return {pair, Psat, {Region::dense_liquid, v_liquid, T}, {Region::dense_vapour, v_vapour, T}};
 }
 
 double value_of(const Property& y, const State& state) {

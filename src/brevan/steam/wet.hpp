@@ -39,9 +39,14 @@ struct State {
   StatePair liquid = no_state, vapour = no_state;
 };
 
+/// Which of the two saturated volumes of region 3 is searched for first. The order shows in the
+/// reports of the searches' trials and in `pws_cu`.
+enum class SearchOrder { liquid_first, vapour_first };
+
 /// Finds the two phases of a pair (x, T).
 State wet_state(const StatePair& pair, double Psat, double eps,
-                double highest_volume = region3_highest_volume);
+                double highest_volume = region3_highest_volume,
+                SearchOrder order = SearchOrder::liquid_first);
 
 /// A property of any state; of a wet one, y' + x (y'' - y').
 double value_of(const Property& y, const State& state);

@@ -87,6 +87,15 @@ TEST_F(Vudeze, AWetStateHasNoHeatCapacityOrTransportUnlessItIsAtAnEnd) {
   }
 }
 
+// Above 350 °C both phases lie in region 3. The last volume that it prepares is the liquid's, and X
+// prepares none of its own.
+TEST_F(Vudeze, SearchesTheSaturatedVapourBeforeTheLiquid) {
+  const double liquid = state_of(pwsrtx_, 360, 0).v, vapour = state_of(pwsrtx_, 360, 1).v;
+  EXPECT_THAT(request(pwsrtx_, 360, 0.5, "X", 1).y, ElementsAre(0.5));
+  EXPECT_THAT(pws_cu_[2], Within(1e-4, liquid));
+  EXPECT_GT(vapour, 2 * liquid);
+}
+
 TEST_F(Vudeze, ReadsItsList) {
   struct Case {
     std::string_view list;
