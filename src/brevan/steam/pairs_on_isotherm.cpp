@@ -1,5 +1,6 @@
 // Temperature with h, s, u, v or x. The values of the first four on the boundaries that the
 // isotherm crosses place the state, and a search for the pressure or the volume finds it.
+#include <cmath>
 #include <string_view>
 
 #include "brevan/steam/boundary.hpp"
@@ -29,6 +30,8 @@ struct LowPressure {
 /// What differs between the four. Each margin says up to where the denser region reaches.
 struct Rules {
   const Property& property;
+  std::string_view reason;                           ///< of a refusal
+  std::string_view label;                            ///< of the given value in a refusal
   Margin miss;                                       ///< of a result
   Margin liquid;                                     ///< at the saturated liquid, up to 350 °C
   Margin wet;                                        ///< at the saturated vapour, up to 350 °C
@@ -49,7 +52,11 @@ Interval entropy_start(Region side, double T) {
                                       : Interval{dense_vapour_floor, dense_vapour_ceiling(T)};
 }
 
+constexpr std::string_view cannot = "  SUB-REGION CANNOT BE CALCULATED IN THIS STATE";
+
 constexpr Rules by_volume = {.property = volume,
+                             .reason = cannot,
+                             .label = " V=",
                              .miss = volume_miss,
                              .liquid = below(0),
                              .wet = up_to(0),
@@ -60,6 +67,8 @@ constexpr Rules by_volume = {.property = volume,
                              .region3_start = nullptr};
 
 constexpr Rules by_enthalpy = {.property = enthalpy,
+                               .reason = "  SUB-REGION CAN NOT BE CALCULATED IN THIS STATE ",
+                               .label = " H=",
                                .miss = energy_miss,
                                .liquid = up_to(0),
                                .wet = up_to(0),
@@ -70,6 +79,8 @@ constexpr Rules by_enthalpy = {.property = enthalpy,
                                .region3_start = energy_start};
 
 constexpr Rules by_internal_energy = {.property = internal_energy,
+                                      .reason = cannot,
+                                      .label = " U=",
                                       .miss = energy_miss,
                                       .liquid = up_to(0),
                                       .wet = up_to(0),
@@ -80,6 +91,8 @@ constexpr Rules by_internal_energy = {.property = internal_energy,
                                       .region3_start = energy_start};
 
 constexpr Rules by_entropy = {.property = entropy,
+                              .reason = cannot,
+                              .label = " S=",
                               .miss = entropy_miss,
                               .liquid = up_to(0),
                               .wet = below(0),
@@ -145,18 +158,20 @@ StatePair state_on_isotherm(const Request& r) {
                                                               : hot_vapour(r);
 }
 
-/// A search for a value that the isotherm does not have gives up silently, and may do so in range.
+Region refuse(std::string_view reason, double T, Labelled y) {
+  write_refusal(reason, Notation::leading_digit, {{" T=", T}, y});
+  return Region::none;
+}
+
+/// A search for a value that the isotherm does not have gives up silently, and may do so in range,
+/// or where the equations give no number.
 Region solve(const Rules& rules, double& T, double& y, double eps) {
   const StatePair state = state_on_isotherm({rules, T, y, eps});
+  if (!std::isfinite(state.first)) return refuse(rules.reason, T, {rules.label, y});
   if (!is_wet(state.region) && !rules.miss.agree(single_phase_value(rules.property, state), y)) {
     warn_of_search("PWS_I2");
   }
   return hand_back(state, T, y);
-}
-
-Region refuse(std::string_view reason, double T, Labelled y) {
-  write_refusal(reason, Notation::leading_digit, {{" T=", T}, y});
-  return Region::none;
 }
 
 }  // namespace
@@ -170,14 +185,14 @@ Region pwsrts(double& T, double& s, const double& eps) { return solve(by_entropy
 
 Region pwsrth(double& T, double& h, const double& eps) {
   if (T <= region3_lowest_temperature && h <= least_enthalpy) {
-    return refuse("  SUB-REGION CAN NOT BE CALCULATED IN THIS STATE ", T, {" H=", h});
+    return refuse(by_enthalpy.reason, T, {by_enthalpy.label, h});
   }
   return solve(by_enthalpy, T, h, eps);
 }
 
 Region pwsrtu(double& T, double& u, const double& eps) {
   if (T <= region3_lowest_temperature && u <= least_internal_energy) {
-    return refuse("  SUB-REGION CANNOT BE CALCULATED IN THIS STATE", T, {" U=", u});
+    return refuse(by_internal_energy.reason, T, {by_internal_energy.label, u});
   }
   return solve(by_internal_energy, T, u, eps);
 }

@@ -141,7 +141,14 @@ TEST_F(InputPairs, RefuseWithALineAndKeepTheValues) {
       // Searches that end without a root.
       {pwsrsx_, 1.68, 0.39, not_wet + " S= 0.168000000D+01 X= 0.390000000D+00\n"},
       {pwsrhs_, 3990, 11.654, cannot + " H= 0.399000000D+04 S= 0.116540000D+02\n"},
-      {pwsrhs_, 100, 0, cannot + " H= 0.100000000D+03 S= 0.000000000D+00\n"}};
+      {pwsrhs_, 100, 0, cannot + " H= 0.100000000D+03 S= 0.000000000D+00\n"},
+      // Searches whose trials leave the equations' domain, as on the liquid side of region 3.
+      {pwsrth_, 360, 100,
+       "  SUB-REGION CAN NOT BE CALCULATED IN THIS STATE  T= 3.600000000D+02 H= 1.000000000D+02\n"},
+      {pwsrtu_, 360, 100, " " + cannot + " T= 3.600000000D+02 U= 1.000000000D+02\n"},
+      {pwsrts_, 360, 1, " " + cannot + " T= 3.600000000D+02 S= 1.000000000D+00\n"},
+      {pwsrts_, 200, 0, " " + cannot + " T= 2.000000000D+02 S= 0.000000000D+00\n"},
+      {pwsrts_, 100, -3, " " + cannot + " T= 1.000000000D+02 S=-3.000000000D+00\n"}};
   for (const Case& c : cases) {
     const Result result = solve(c.routine, c.first, c.second);
     EXPECT_EQ(result.region, PWS_NO_REGION) << c.lines;
@@ -188,7 +195,6 @@ TEST_F(InputPairs, SolveIsobarsThroughTheCriticalPoint) {
 TEST_F(InputPairs, AValueOutOfReachGetsAMessage) {
   silence_reports();
   EXPECT_GT(reports_of([] { state_of(pwsrtv_, 379.544798221445, -0.0227216065668387); }), 0);
-  EXPECT_EQ(ask(pair_named("ts"), 100, -3).outcome, warned);
   // These searches close their bracket, although it holds no root.
   EXPECT_EQ(ask(pair_named("ps"), 8.6458844581804488, -2.8580813433966163).outcome, warned);
   EXPECT_EQ(ask(pair_named("pv"), 61.509476717736355, 0.00062436064485702403).outcome, warned);

@@ -131,6 +131,10 @@ TEST_F(Vudeze, WithoutAStateItOnlyComplains) {
   expect_none(pwsrtx_, 380, 0.5, "7");
   expect_none(always<0>, 1, 20, "0");
   expect_none(pwsrth_, 100, std::numeric_limits<double>::infinity(), "7");
+  silence_reports();
+  EXPECT_EQ(
+      test::stdout_of([&] { expect_none(pwsrth_, 360, 100, "7"); }),
+      "  SUB-REGION CAN NOT BE CALCULATED IN THIS STATE  T= 3.600000000D+02 H= 1.000000000D+02\n");
   expect_none(pwsrpt_, NAN, 20, "7");
 }
 
