@@ -21,9 +21,11 @@ namespace {
 
 constexpr double tolerance = 1e-8;
 
-// A wet state this near to an end is that saturated phase.
+// A wet state this near to an end is that saturated phase, unless the phase lacks a given value
+// by more than the last of these.
 constexpr double liquid_quality = 1e-6;
 constexpr double vapour_quality = 0.999999;
+constexpr double end_shift = 1e-6;  // in the units of the value
 
 constexpr double kilowatt_per_watt = 0.001;
 constexpr std::size_t name_length = 4;
@@ -34,18 +36,57 @@ template <class... Items>
   support::write_record(stderr, "*** VUDEZE-ERROR: ", items..., " ***");
 }
 
+/// The two values of a request, and what they are as far as the library's own input pairs say. A
+/// pressure, a temperature and a quality are the same at the end of a wet state.
+struct Given {
+  const Property* first = nullptr;
+  const Property* second = nullptr;
+  double x1, x2;
+};
+
+struct PairQuantities {
+  InputPairRoutine routine;
+  const Property* first;
+  const Property* second;
+};
+
+constexpr PairQuantities pair_quantities[] = {
+    {pwsrph, nullptr, &enthalpy},         {pwsrps, nullptr, &entropy},
+    {pwsrpu, nullptr, &internal_energy},  {pwsrpv, nullptr, &volume},
+    {pwsrth, nullptr, &enthalpy},         {pwsrts, nullptr, &entropy},
+    {pwsrtu, nullptr, &internal_energy},  {pwsrtv, nullptr, &volume},
+    {pwsrsx, &entropy, nullptr},          {pwsrhs, &enthalpy, &entropy},
+    {pwsrus, &internal_energy, &entropy}, {pwsrvh, &volume, &enthalpy},
+    {pwsrvs, &volume, &entropy},          {pwsrvu, &volume, &internal_energy}};
+
+Given given_to(InputPairRoutine func, double x1, double x2) {
+  for (const PairQuantities& pair : pair_quantities) {
+    if (pair.routine == func) return {pair.first, pair.second, x1, x2};
+  }
+  return {.x1 = x1, .x2 = x2};
+}
+
+bool has_given(const StatePair& phase, const Property* quantity, double value) {
+  return !quantity || std::abs(single_phase_value(*quantity, phase) - value) <= end_shift;
+}
+
 StatePair find_state(InputPairRoutine func, double first, double second) {
   if (!std::isfinite(first) || !std::isfinite(second)) return no_state;
   const Region region = func(first, second, double{tolerance});
   return {region, first, second};
 }
 
-State settled(const StatePair& pair) {
+State settled(const StatePair& pair, const Given& given) {
   if (!is_wet(pair.region)) return {pair};
   const State state =
       wet_state(pair, pws_pt(pair.T), tolerance, region3_highest_volume, SearchOrder::vapour_first);
-  if (pair.first <= liquid_quality) return {state.liquid};
-  if (pair.first >= vapour_quality) return {state.vapour};
+  const auto at = [&](const StatePair& end) {
+    const bool has_both =
+        has_given(end, given.first, given.x1) && has_given(end, given.second, given.x2);
+    return has_both ? State{end} : state;
+  };
+  if (pair.first <= liquid_quality) return at(state.liquid);
+  if (pair.first >= vapour_quality) return at(state.vapour);
   return state;
 }
 
@@ -141,7 +182,7 @@ void vudeze(InputPairRoutine func, const double& x1, const double& x2, const cha
   if (pair.region < Region::liquid || pair.region > Region::wet) {
     return complain("illegal region calculated: IREG = ", static_cast<std::int32_t>(pair.region));
   }
-  evaluate({settled(pair)}, {DEP, DEP_length}, Y);
+  evaluate({settled(pair, given_to(func, x1, x2))}, {DEP, DEP_length}, Y);
 }
 
 }  // namespace brevan::steam

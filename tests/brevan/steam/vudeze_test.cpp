@@ -96,6 +96,23 @@ TEST_F(Vudeze, SearchesTheSaturatedVapourBeforeTheLiquid) {
   EXPECT_GT(vapour, 2 * liquid);
 }
 
+// At 0.01 °C the vapour takes 200,000 times the room of the liquid: a volume 5 to 30 % above the
+// liquid's is wet with x below 1e-6, and the saturated liquid would not have it. Where an end moves
+// the given volume by less than 1e-6, the state is that end.
+TEST_F(Vudeze, KeepsAGivenVolumeThatAnEndOfTheWetStateLacks) {
+  const double Ps = call(pws_pt_, 0.01);
+  for (const double v : {0.00105, 0.0011, 0.0012, 0.0013}) {
+    for (const auto& [pair, first] :
+         {std::pair<pws_input_pair*, double>{pwsrtv_, 0.01}, {pwsrpv_, Ps}}) {
+      const std::vector<double> y = request(pair, first, v, "V,X", 2).y;
+      EXPECT_NEAR(y[0], v, 1e-9) << v;
+      EXPECT_GT(y[1], 0) << v;
+    }
+  }
+  const double liquid = state_of(pwsrtx_, 300, 0).v;
+  EXPECT_THAT(request(pwsrtv_, 300, liquid + 1e-8, "V,X", 2).y, ElementsAre(liquid, 0));
+}
+
 TEST_F(Vudeze, ReadsItsList) {
   struct Case {
     std::string_view list;
