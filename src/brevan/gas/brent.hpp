@@ -15,14 +15,18 @@ struct Interval {
 };
 
 struct Root {
-  /// Undefined with `no_state` if the interval brackets no root; 0 with `no_convergence`.
+  /// Undefined with `no_state` if the interval brackets no root or a residual is not a number; 0
+  /// with `no_convergence`.
   Result result;
-  /// The same value or, without a bracket, the end of the interval that comes closer to a root.
+  /// The same value or, without a root, the point that came closest to one.
   double nearest = result.value;
 };
 
+inline constexpr Result no_root = {undefined, Failure::no_state};
+
 /// The tolerance holds for the residual at the two ends and for the width of the last interval.
-/// A search that iterates leaves its last two points in the interval.
+/// A search that iterates leaves its last two points in the interval. It ends where a residual is
+/// not a finite number, which no bracket can hold.
 template <class Residual>
 Root brent(Residual residual, Interval& interval, double tolerance) {
   using support::BrentBracket;
@@ -30,22 +34,24 @@ Root brent(Residual residual, Interval& interval, double tolerance) {
   if (std::abs(a.f) < tolerance) return {{a.x}};
   const BrentBracket::Point b{interval.b, residual(interval.b)};
   if (std::abs(b.f) < tolerance) return {{b.x}};
-  if (BrentBracket::same_sign(a, b)) {
-    return {{undefined, Failure::no_state}, std::abs(a.f) <= std::abs(b.f) ? a.x : b.x};
-  }
+  if (!std::isfinite(a.f)) return {no_root, b.x};
+  if (!std::isfinite(b.f)) return {no_root, a.x};
+  if (BrentBracket::same_sign(a, b)) return {no_root, std::abs(a.f) <= std::abs(b.f) ? a.x : b.x};
 
   BrentBracket bracket(a, b, tolerance);
-  const auto end_with = [&](Result result) {
+  const auto end_with = [&](Result result, double nearest) {
     interval = {bracket.previous_estimate(), bracket.estimate()};
-    return Root{result};
+    return Root{result, nearest};
   };
   for (int step = 0; step < BrentBracket::max_steps; ++step) {
     bracket.arrange();
-    if (bracket.is_closed()) return end_with({bracket.estimate()});
+    if (bracket.is_closed()) return end_with({bracket.estimate()}, bracket.estimate());
     const double x = bracket.propose();
-    bracket.accept({x, residual(x)});
+    const double f = residual(x);
+    if (!std::isfinite(f)) return end_with(no_root, bracket.estimate());
+    bracket.accept({x, f});
   }
-  return end_with({0, Failure::no_convergence});
+  return end_with({0, Failure::no_convergence}, 0);
 }
 
 }  // namespace brevan::gas
