@@ -182,7 +182,10 @@ AllProperties bv_allprops(const Inputs& inputs, const Composition& composition) 
 Result bv_info(const Composition& composition, std::string_view information) {
   if (!select_mixture(composition)) return {undefined, Failure::unknown_component};
   information = support::trimmed(information);
-  if (information == "M_mol") return {current.mixture.mmol};
+  if (information == "M_mol") {
+    return is_sound(current.mixture) ? Result{current.mixture.mmol}
+                                     : Result{undefined, Failure::no_state};
+  }
   if (information == "T_min") return {tmin(current.mixture.species) - zero_celsius};
   if (information == "T_max") return {tmax(current.mixture.species) - zero_celsius};
   return {undefined, Failure::unknown_information};

@@ -74,6 +74,17 @@ TEST_F(Requests, GiveInformation) {
   EXPECT_THAT(flue_gas.info("Tmin"), FieldsAre(undefined, BREVAN_UNKNOWN_INFORMATION));
 }
 
+// What has no state has no molar mass either.
+TEST_F(Requests, GiveNoMolarMassOfAMixtureWithoutAState) {
+  const Mixture unsound[] = {{{"N2", NAN}}, {{"N2", INFINITY}}, {{"N2", -1}}, {{"N2", -INFINITY}}};
+  for (const Mixture& mixture : unsound) {
+    EXPECT_THAT(mixture.info("M_mol"), FieldsAre(undefined, BREVAN_NO_STATE)) << mixture.x[0];
+    EXPECT_EQ(mixture.prop("PT", 1, 25, "h").error, BREVAN_NO_STATE) << mixture.x[0];
+    EXPECT_EQ(mixture.info("T_max").error, BREVAN_OK);
+  }
+  EXPECT_THAT(Mixture({{"N2", 0}}).info("M_mol"), FieldsAre(0, BREVAN_OK));
+}
+
 TEST_F(Requests, RefuseUnknownComponentsAndTooMany) {
   Mixture crowd;
   for (int i = 0; i < BREVAN_MAX_SPECIES; ++i) crowd.add("N2", 0.004);
