@@ -19,6 +19,10 @@ struct Column {
 void print_cell(const Tally& tally) {
   std::printf(" %.1f", tally.percent(tally.same + tally.other));
   if (tally.other > 0) std::printf(" (%.1f)", tally.percent(tally.same));
+  if (tally.open > 0) {
+    const int all = tally.same + tally.other + tally.refused + tally.wrong + tally.open;
+    std::printf(" [%.1f open]", 100.0 * tally.open / all);
+  }
   std::printf(" |");
 }
 
@@ -29,15 +33,17 @@ void survey_pair(std::string_view inputspec, Column& column) {
   print_cell(tally);
   Tally& total = column.total;
   total = {total.same + tally.same, total.other + tally.other, total.refused + tally.refused,
-           total.wrong + tally.wrong};
+           total.wrong + tally.wrong, total.open + tally.open};
 }
 
 void survey_pairs() {
   Column columns[] = {{"dry air", dry_air},       {"flue gas", flue_gas},
                       {"sooty gas", sooty_gas},   {"humid air", humid_air},
                       {"steam-rich", steam_rich}, {"water", water}};
-  std::printf("Per cent of %d states solved (in brackets: came back to the same P and T)\n\n",
-              states);
+  std::printf(
+      "Per cent of %d states solved, of those that the pair fixes (in brackets: came back to the "
+      "same P and T; in square brackets: per cent of all whose pressure the pair leaves open)\n\n",
+      states);
   std::printf("| pair |");
   for (const Column& column : columns) std::printf(" %s |", column.name);
   for (const std::string_view inputspec : inputspecs) {

@@ -17,6 +17,8 @@ constexpr double highest_pressure = 1e8;      // Pa, where IF97 ends
 constexpr double hottest_on_isochore = 5000;  // K: its pressure ends a search at a given volume
 constexpr double narrowest_retry = 1e5;       // Pa
 constexpr Interval retry_factors{10, 0.95};
+constexpr double open_span =
+    2;  // a pressure is fixed only if its residual differs at 1/2 and 2 times it
 
 // How closely a state must have its given values.
 constexpr double volume_tolerance = 1e-5;   // relative
@@ -146,6 +148,25 @@ Result find_pressure_retrying(const Line& line, Interval interval, const Mixture
   }
 }
 
+/// h and u of an ideal gas do not depend on the pressure, and neither do those of the water where
+/// its vapour stays below the lowest pressure that IF97 is asked at, or where it is a trace.
+bool may_leave_pressure_open(const Line& line) {
+  return line.held.quantity == Quantity::T &&
+         (line.target.quantity == Quantity::h || line.target.quantity == Quantity::u);
+}
+
+/// Whether the residual changes along the isotherm: across the interval where the search found no
+/// root, and within a factor `open_span` of the pressure where it found one.
+bool fixes_pressure(const Line& line, const Result& P, Interval interval, const Mixture& mixture) {
+  const auto r = [&](double p) { return residual(line.target, p, line.held.value, mixture); };
+  const auto differ = [](double r1, double r2) { return !(std::abs(r1 - r2) <= tolerance); };
+  if (P.failure == Failure::no_state) return differ(r(interval.a), r(interval.b));
+  if (P.failure != Failure::none) return true;
+  const double at_root = r(P.value);
+  return differ(r(std::max(P.value / open_span, interval.a)), at_root) ||
+         differ(r(std::min(P.value * open_span, interval.b)), at_root);
+}
+
 bool has_value(double P, double T, Given given, const Mixture& mixture) {
   const double miss = std::abs(residual(given, P, T, mixture));
   if (given.quantity == Quantity::v)
@@ -176,11 +197,16 @@ Result get_p(const Inputs& inputs, const Mixture& mixture) {
   if (!(mixture.mmol > 0)) return {undefined, Failure::no_state};
 
   const Line line = line_of(inputs, pair->held_for_pressure);
-  Interval interval = pressure_interval(first_of(inputs), mixture);
+  const Interval interval = pressure_interval(first_of(inputs), mixture);
   if (mixture.with_water && pair->inputspec == "vu") {
     return find_pressure_retrying(line, interval, mixture);
   }
-  return find_pressure(line, interval, mixture).result;
+  Interval search = interval;
+  const Result P = find_pressure(line, search, mixture).result;
+  if (may_leave_pressure_open(line) && !fixes_pressure(line, P, interval, mixture)) {
+    return {0, Failure::pressure_not_fixed};
+  }
+  return P;
 }
 
 Result get_t(const Inputs& inputs, const Mixture& mixture) {

@@ -23,7 +23,9 @@ struct Tally {
   int other = 0;    ///< another state that has both values
   int refused = 0;  ///< an error code
   int wrong = 0;    ///< no error code, and a state without the values
+  int open = 0;     ///< the pair does not fix the pressure, and says so
 
+  /// Of the states that the pair fixes.
   double percent(int count) const { return 100.0 * count / (same + other + refused + wrong); }
 };
 
@@ -43,13 +45,26 @@ inline bool has_value(const Mixture& mixture, State state, char letter, double v
   return std::abs(found - value) <= tolerance_of(letter, value);
 }
 
+/// Whether h or u on the isotherm of a state is the same at half or at twice its pressure, within
+/// the solver's tolerance.
+inline bool leaves_pressure_open(const Mixture& mixture, std::string_view inputspec, State state) {
+  const std::string_view letter = inputspec.substr(1, 1);
+  const double value = mixture.at(state.P, state.T, letter);
+  const auto same_at = [&](double P) {
+    return std::abs(mixture.at(P, state.T, letter) - value) <= 1e-9;
+  };
+  return inputspec[0] == 'T' && (same_at(state.P / 2) || same_at(state.P * 2));
+}
+
 inline void round_trip(const Mixture& mixture, std::string_view inputspec, State state,
                        Tally& tally) {
   const double first = mixture.at(state.P, state.T, inputspec.substr(0, 1));
   const double second = mixture.at(state.P, state.T, inputspec.substr(1, 1));
   const auto [P, error] = mixture.prop(inputspec, first, second, "P");
   const double T = error ? NAN : mixture.prop(inputspec, first, second, "T").value;
-  if (error) {
+  if (error == BREVAN_PRESSURE_NOT_FIXED && leaves_pressure_open(mixture, inputspec, state)) {
+    ++tally.open;
+  } else if (error) {
     ++tally.refused;
   } else if (!has_value(mixture, {P, T}, inputspec[0], first) ||
              !has_value(mixture, {P, T}, inputspec[1], second)) {

@@ -7,6 +7,7 @@ namespace {
 
 using namespace brevan::bv_solver;
 using namespace brevan::bv_thermodyn;
+using testing::FieldsAre;
 
 using Solver = WithSpecies;
 
@@ -33,6 +34,27 @@ TEST_F(Solver, FindsMostStatesWithWaterAndRefusesTheRest) {
     EXPECT_GE(tally.percent(tally.same + tally.other), share) << mixture.names;
     EXPECT_GE(tally.percent(tally.same), share - 1) << mixture.names;
     EXPECT_EQ(tally.wrong, 0) << mixture.names;
+  }
+}
+
+// A trace of water counts for nothing, and at 0.2 bar the vapour of humid air stays below the
+// lowest pressure at which IF97 is asked, so that nothing of its enthalpy depends on the pressure.
+TEST_F(Solver, SaysWhereAnIsothermsEnthalpyLeavesThePressureOpen) {
+  const Mixture nearly_dry{{"N2", 1 - 1e-11}, {"H2O(IF)", 1e-11}};
+  for (const char* inputspec : {"Th", "Tu"}) {
+    const double y = nearly_dry.at(1, 25, inputspec + 1);
+    for (const double given : {y, y + 100}) {
+      EXPECT_THAT(nearly_dry.prop(inputspec, 25, given, "P"),
+                  FieldsAre(0, BREVAN_PRESSURE_NOT_FIXED));
+    }
+  }
+  for (const double T : {20, 60, 100}) {
+    EXPECT_THAT(humid_air.prop("Th", T, humid_air.at(0.2, T, "h"), "P"),
+                FieldsAre(0, BREVAN_PRESSURE_NOT_FIXED));
+    for (const double P : {0.5, 1.0, 2.0, 5.0}) {
+      EXPECT_THAT(humid_air.prop("Th", T, humid_air.at(P, T, "h"), "P"),
+                  FieldsAre(close_to(P, 1e-9), BREVAN_OK));
+    }
   }
 }
 
@@ -129,6 +151,13 @@ class Brent : public FreshLibrary {
     return first < 1 ? -1 : 1;
   }
 
+  /// first - 5, with no number below 1 and around the root.
+  static double with_holes(const double& first, const double&, const int32_t&, const char*,
+                           const double*, size_t) {
+    ++evaluations;
+    return first < 1 || std::abs(first - 5) < 0.1 ? NAN : first - 5;
+  }
+
   double solve(brevan::OfMixture* f, int32_t mode, double fixed, double target) {
     evaluations = 0;
     return brent(f, mode, fixed, target, a, b, 1e-6, 0, "", nullptr, error, 0);
@@ -154,6 +183,17 @@ TEST_F(Brent, LeavesTheEndsAloneWhereItDoesNotIterate) {
   EXPECT_EQ(solve(cubic, 1, 0, 2000), undefined);
   EXPECT_EQ(error, BREVAN_NO_STATE);
   EXPECT_EQ(std::pair(a, b), std::pair(0.0, 10.0));
+}
+
+TEST_F(Brent, TakesAResidualThatIsNoNumberForAFailure) {
+  EXPECT_EQ(solve(with_holes, 1, 0, 0), undefined);
+  EXPECT_EQ(error, BREVAN_NO_STATE);
+  EXPECT_EQ(evaluations, 2);
+
+  error = BREVAN_OK;
+  a = 3;
+  EXPECT_EQ(solve(with_holes, 1, 0, 0), undefined);
+  EXPECT_EQ(error, BREVAN_NO_STATE);
 }
 
 TEST_F(Brent, GivesUpAfterAHundredStepsWithItsLastPoints) {
