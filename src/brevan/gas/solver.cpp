@@ -17,8 +17,8 @@ constexpr double highest_pressure = 1e8;      // Pa, where IF97 ends
 constexpr double hottest_on_isochore = 5000;  // K: its pressure ends a search at a given volume
 constexpr double narrowest_retry = 1e5;       // Pa
 constexpr Interval retry_factors{10, 0.95};
-constexpr double open_span =
-    2;  // a pressure is fixed only if its residual differs at 1/2 and 2 times it
+// A search's pressure is fixed only if the residual changes within this factor of it.
+constexpr double open_span = 2;
 
 // How closely a state must have its given values.
 constexpr double volume_tolerance = 1e-5;   // relative

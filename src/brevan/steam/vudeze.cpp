@@ -37,7 +37,8 @@ template <class... Items>
 }
 
 /// The two values of a request, and what they are as far as the library's own input pairs say. A
-/// pressure, a temperature and a quality are the same at the end of a wet state.
+/// pressure, a temperature and a quality are the same at the end of a wet state. The input pair of
+/// a host is not known, so for it an end is taken by the quality alone.
 struct Given {
   const Property* first = nullptr;
   const Property* second = nullptr;
