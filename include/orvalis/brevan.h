@@ -31,7 +31,7 @@ enum {
   BREVAN_NO_CONVERGENCE = 4,
   BREVAN_NO_STATE = 5, /* no state with the given values was found in the model's range */
   BREVAN_UNKNOWN_INFORMATION = 6,
-  BREVAN_PRESSURE_NOT_FIXED = 7 /* "Th" or "Tu" for a mixture without "H2O(IF)" */
+  BREVAN_PRESSURE_NOT_FIXED = 7 /* "Th" or "Tu" where h or u does not depend on the pressure */
 };
 
 /* One property, named as an output of brevan_mp_bv_allprops_: "P", "T", "v", ..., "lambda".
