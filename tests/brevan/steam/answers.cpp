@@ -3,8 +3,9 @@
 //   steam_answers write PAIR STATES_PER_ZONE FILE
 //   steam_answers compare FILE
 // A comparison prints how many answers are bit for bit the same, the largest relative difference,
-// and how many differ in their region or in their lines; it fails unless all keep their region and
-// their lines and stay within 1e-10.
+// and how many differ in their region or in their lines, or leave other blocks with the same
+// answer; it fails unless all keep their region, their lines and, with their answer, their blocks,
+// and stay within 1e-10.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -39,7 +40,8 @@ int write(std::string_view pair_name, int count, const char* file_name) {
 int compare(const char* file_name) {
   std::ifstream file(file_name);
   if (!file) return usage();
-  long answers = 0, identical = 0, other_region = 0, other_lines = 0, too_far = 0, unread = 0;
+  long answers = 0, identical = 0, other_region = 0, other_lines = 0, other_blocks = 0, too_far = 0,
+       unread = 0;
   double largest = 0;
   for (std::string line; std::getline(file, line);) {
     const auto record = parse(line);
@@ -52,16 +54,21 @@ int compare(const char* file_name) {
     identical += c.identical;
     other_region += !c.same_region;
     other_lines += !c.same_lines;
+    other_blocks += c.identical && !c.same_blocks;
     too_far += c.largest_difference > allowed_difference;
     largest = std::max(largest, c.largest_difference);
   }
   std::printf(
       "answers %ld, bit-identical %ld, largest relative difference %.3g, beyond %.0e: %ld\n",
       answers, identical, largest, allowed_difference, too_far);
-  std::printf("another region: %ld, other lines: %ld, unreadable lines: %ld\n", other_region,
-              other_lines, unread);
-  return answers > 0 && other_region == 0 && other_lines == 0 && too_far == 0 && unread == 0 ? 0
-                                                                                             : 1;
+  std::printf(
+      "another region: %ld, other lines: %ld, the same answer with other blocks: %ld, unreadable "
+      "lines: %ld\n",
+      other_region, other_lines, other_blocks, unread);
+  return answers > 0 && other_region == 0 && other_lines == 0 && other_blocks == 0 &&
+                 too_far == 0 && unread == 0
+             ? 0
+             : 1;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // What an input pair answers for the states of the survey, kept in a file so that a change meant
 // to leave the answers alone can be compared with the code before it. One line a request:
-//   pair zone x1 x2 region first second P T V H S X reports line_count line_hash
-// with every real in hexadecimal notation, so that it reads back bit for bit.
+//   pair zone x1 x2 region first second P T V H S X reports line_count line_hash block_hash
+// with every real in hexadecimal notation, so that it reads back bit for bit. The last hash is that
+// of the blocks a host may read: the state prepared last, each region's intermediates.
 #pragma once
 
 #include <algorithm>
@@ -39,6 +40,7 @@ struct Response {
   std::int32_t reports;          ///< counted
   std::int32_t line_count;       ///< reports, warnings, refusals and `vudeze`'s own lines
   std::uint64_t line_hash;
+  std::uint64_t block_hash;  ///< after `vudeze`
 };
 
 struct Record {
@@ -68,10 +70,18 @@ inline std::vector<Request> survey_requests(const Pair& pair, int count) {
 }
 
 /// FNV-1a.
-inline std::uint64_t hash_of(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037u;
+inline std::uint64_t hash_of(std::string_view text, std::uint64_t hash = 14695981039346656037u) {
   for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
   return hash;
+}
+
+template <std::size_t size>
+std::uint64_t hash_of(const double (&block)[size], std::uint64_t hash) {
+  return hash_of({reinterpret_cast<const char*>(block), sizeof(block)}, hash);
+}
+
+inline std::uint64_t hash_of_blocks() {
+  return hash_of(pws_s3_, hash_of(pws_s2_, hash_of(pws_s1_, hash_of(pws_cu_, hash_of("")))));
 }
 
 /// A region reports a state only when it differs from the last one it prepared. These states are in
@@ -104,6 +114,7 @@ inline Response respond(const Request& request) {
     forget_last_states();
     vudeze_(pair.routine, &request.x1, &request.x2, answer_list.data(), answer.values.data(),
             answer_list.size());
+    answer.block_hash = hash_of_blocks();
   });
   answer.reports = pwserr_.nerr - count;
   answer.line_count = static_cast<std::int32_t>(std::count(lines.begin(), lines.end(), '\n'));
@@ -115,11 +126,12 @@ inline std::string format(const Record& record) {
   const Request& q = record.request;
   const Response& a = record.answer;
   std::string line(512, '\0');
-  const int length = std::snprintf(
-      line.data(), line.size(),
-      "%s %d %a %a %" PRId32 " %a %a %a %a %a %a %a %a %" PRId32 " %" PRId32 " %016" PRIx64,
-      q.pair.c_str(), q.zone, q.x1, q.x2, a.region, a.first, a.second, a.values[0], a.values[1],
-      a.values[2], a.values[3], a.values[4], a.values[5], a.reports, a.line_count, a.line_hash);
+  const int length = std::snprintf(line.data(), line.size(),
+                                   "%s %d %a %a %" PRId32 " %a %a %a %a %a %a %a %a %" PRId32
+                                   " %" PRId32 " %016" PRIx64 " %016" PRIx64,
+                                   q.pair.c_str(), q.zone, q.x1, q.x2, a.region, a.first, a.second,
+                                   a.values[0], a.values[1], a.values[2], a.values[3], a.values[4],
+                                   a.values[5], a.reports, a.line_count, a.line_hash, a.block_hash);
   line.resize(length);
   return line;
 }
@@ -129,16 +141,17 @@ inline std::optional<Record> parse(const std::string& line) {
   Record record;
   Request& q = record.request;
   Response& a = record.answer;
-  std::string reals[10], hash;
+  std::string reals[10], hash, blocks;
   fields >> q.pair >> q.zone >> reals[0] >> reals[1] >> a.region >> reals[2] >> reals[3];
   for (int k = 4; k < 10; ++k) fields >> reals[k];
-  fields >> a.reports >> a.line_count >> hash;
+  fields >> a.reports >> a.line_count >> hash >> blocks;
   if (!fields || !find_pair(q.pair)) return std::nullopt;
   double* const targets[10] = {&q.x1,        &q.x2,        &a.first,     &a.second,
                                &a.values[0], &a.values[1], &a.values[2], &a.values[3],
                                &a.values[4], &a.values[5]};
   for (int k = 0; k < 10; ++k) *targets[k] = std::strtod(reals[k].c_str(), nullptr);
   a.line_hash = std::strtoull(hash.c_str(), nullptr, 16);
+  a.block_hash = std::strtoull(blocks.c_str(), nullptr, 16);
   return record;
 }
 
@@ -149,7 +162,7 @@ inline double relative_difference(double a, double b) {
 }
 
 struct Comparison {
-  bool same_region = true, same_lines = true, identical = true;
+  bool same_region = true, same_lines = true, same_blocks = true, identical = true;
   double largest_difference = 0;  ///< relative, over the pair and the values
 };
 
@@ -158,6 +171,7 @@ inline Comparison compare(const Response& before, const Response& now) {
   c.same_region = before.region == now.region;
   c.same_lines = before.reports == now.reports && before.line_count == now.line_count &&
                  before.line_hash == now.line_hash;
+  c.same_blocks = before.block_hash == now.block_hash;
   const auto check = [&](double a, double b) {
     c.identical &= std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
                    (std::isnan(a) && std::isnan(b));

@@ -31,7 +31,8 @@ TEST_F(Answers, OfTheNestedTemperatureSearchStayAsTheyWere) {
     ASSERT_TRUE(record) << line;
     const Response now = respond(record->request);
     const Comparison c = compare(record->answer, now);
-    EXPECT_TRUE(c.same_region && c.same_lines && c.largest_difference <= 1e-10)
+    EXPECT_TRUE(c.same_region && c.same_lines && c.largest_difference <= 1e-10 &&
+                (c.same_blocks || !c.identical))
         << "was " << line << "\nnow " << format({record->request, now});
   }
   EXPECT_EQ(count, states_per_zone * std::ssize(zones));
