@@ -176,8 +176,9 @@ double quotient_slope(double N_B, double N_zB, double D, double E) { return (N_z
 
 /// sigma = -d(zeta)/d(theta).
 double sigma(const Region2State& s) {
+  const double ln_beta = std::log(s.beta);  // first, so that no term waits in memory for the call
   const EntropyOfTemperature& t = entropy_at_temperature(s);
-  const double ideal = t.ideal - reduced_gas_constant * std::log(s.beta) - t.series;
+  const double ideal = t.ideal - reduced_gas_constant * ln_beta - t.series;
   const double quotients = quotient_slope(t.N_B[0], t.N_zB[0], s.D6, s.E6) +
                            quotient_slope(t.N_B[1], t.N_zB[1], s.D7, s.E7) +
                            quotient_slope(t.N_B[2], t.N_zB[2], s.D8, s.E8);
