@@ -1,25 +1,20 @@
 // The answers of (h, s) for the first states of each zone of the survey, as the code gave them
 // before its arithmetic was last made faster. `steam_answers write hs 50 FILE` writes them anew,
 // from the code that a change is to be compared with.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <string>
 
 #include "brevan/steam/answers.hpp"
+#include "brevan/steam/calls.hpp"
 
 namespace steam_test {
 namespace {
 
 constexpr int states_per_zone = 50;
 
-class Answers : public testing::Test {
+class Answers : public Steam {
  protected:
-  void SetUp() override { write_every_report(); }
-  void TearDown() override { pwserr_ = settings_; }
-
- private:
-  pws_messages settings_ = pwserr_;
+  Answers() { write_every_report(); }
 };
 
 TEST_F(Answers, OfTheNestedTemperatureSearchStayAsTheyWere) {
