@@ -29,7 +29,7 @@ inline constexpr std::string_view answer_list = "P,T,V,H,S,X.";
 
 struct Request {
   std::string pair;  ///< as in `pairs`
-  int zone;          ///< where the state was taken, an index of `zones`
+  int zone;          ///< where the state was taken, an index of `answer_zones`
   double x1, x2;
 };
 
@@ -54,14 +54,25 @@ inline const Pair* find_pair(std::string_view name) {
   return pair == std::end(pairs) ? nullptr : pair;
 }
 
+/// Vapour beyond the range of region 2, where a search reports its trials as it goes.
+inline constexpr Zone hot_vapour = {"hot vapour", PWS_VAPOUR, 800, 1000, 0.0062, 1000};
+
+/// The zones of the survey, and the hot vapour.
+inline constexpr auto answer_zones = [] {
+  std::array<Zone, std::size(zones) + 1> all = {};
+  std::copy(std::begin(zones), std::end(zones), all.begin());
+  all.back() = hot_vapour;
+  return all;
+}();
+
 /// The first `count` states of each zone that the survey takes, given to a pair by its two values.
 inline std::vector<Request> survey_requests(const Pair& pair, int count) {
   std::vector<Request> requests;
-  for (std::size_t zone = 0; zone < std::size(zones); ++zone) {
-    if (!zones[zone].suits(pair)) continue;
+  for (std::size_t zone = 0; zone < answer_zones.size(); ++zone) {
+    if (!answer_zones[zone].suits(pair)) continue;
     Sampler sampler;
     for (int i = 0; i < count; ++i) {
-      const State state = sampler.next(zones[zone]);
+      const State state = sampler.next(answer_zones[zone]);
       requests.push_back({std::string(pair.name), static_cast<int>(zone), state[pair.name[0]],
                           state[pair.name[1]]});
     }
