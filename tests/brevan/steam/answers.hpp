@@ -72,7 +72,8 @@ inline std::vector<Request> survey_requests(const Pair& pair, int count) {
     if (!answer_zones[zone].suits(pair)) continue;
     Sampler sampler;
     for (int i = 0; i < count; ++i) {
-      const State state = sampler.next(answer_zones[zone]);
+      State state;
+      lines_of([&] { state = sampler.next(answer_zones[zone]); });  // the hot vapour's reports
       requests.push_back({std::string(pair.name), static_cast<int>(zone), state[pair.name[0]],
                           state[pair.name[1]]});
     }
