@@ -43,7 +43,7 @@ BENCHMARK_CAPTURE(run, pt_to_h_s_v, pwsrpt_, &State::P, &State::T, "H,S,V.", &St
     ->Name("steam (P,T) to h, s, v");
 BENCHMARK_CAPTURE(run, ph_to_t, pwsrph_, &State::P, &State::h, "T.", &State::T, 170)
     ->Name("steam (P,h) to T");
-BENCHMARK_CAPTURE(run, hs_to_t_p, pwsrhs_, &State::h, &State::s, "T,P.", &State::T, 1800)
+BENCHMARK_CAPTURE(run, hs_to_t_p, pwsrhs_, &State::h, &State::s, "T,P.", &State::T, 600)
     ->Name("steam (h,s) to P, T");
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The pairs that no equation can be solved for directly. (h, s) and (u, s) search the temperature
 // along the isentrope; (v, h), (v, s) and (v, u) search the pressure along the isochore.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "brevan/steam/bracket.hpp"
@@ -8,6 +11,7 @@
 #include "brevan/steam/margin.hpp"
 #include "brevan/steam/messages.hpp"
 #include "brevan/steam/nested_starts.hpp"
+#include "brevan/steam/preparation.hpp"
 #include "brevan/steam/saturation.hpp"
 #include "brevan/steam/wet.hpp"
 
@@ -34,10 +38,23 @@ struct Path {
   const Quantity& fixed;
   StatePair (*state_at)(double position, double fixed, double eps);
   double (*saturation_pressure)(const double& position);
+  /// Whether every state that a trial prepares lies on one isotherm, so that a trial done again
+  /// could only leave the regions as it found them, unless one of the states was out of range.
+  bool isothermal;
 };
 
-constexpr Path isentrope = {given_s, state_at_ts, pws_pt};
-constexpr Path isochore = {given_v, state_at_pv, [](const double& P) { return P; }};
+constexpr Path isentrope = {given_s, state_at_ts, pws_pt, true};
+constexpr Path isochore = {given_v, state_at_pv, [](const double& P) { return P; }, false};
+
+/// Whether anything has been reported, or a state out of range asked for, since it was made.
+class Quiet {
+ public:
+  bool still() const { return reports_ == pwserr.NERR && out_of_range_ == out_of_range_requests; }
+
+ private:
+  std::int32_t reports_ = pwserr.NERR;
+  std::uint64_t out_of_range_ = out_of_range_requests;
+};
 
 State state_on(const Path& path, double position, double fixed, double eps, double highest_volume) {
   const StatePair pair = path.state_at(position, fixed, eps);
@@ -49,16 +66,31 @@ double trial(const Property& y, const Path& path, double position, double fixed,
   return value_of(y, state_on(path, position, fixed, eps, rounded_highest_volume));
 }
 
+/// A trial's position, and its state if the state is all that the same trial again would give.
+struct LastTrial {
+  double position = NAN;
+  std::optional<StatePair> repeatable;
+};
+
 /// The state on a path at which `sought` is y. A search also ends where there is no root, so the
 /// result must show both values.
 StatePair search(const Path& path, double fixed, const Quantity& sought, double y, Interval start,
                  double eps) {
+  LastTrial last;
   const auto f = [&](double position) {
-    return trial(sought.property, path, position, fixed, eps) - y;
+    const Quiet quiet;
+    const State state = state_on(path, position, fixed, eps, rounded_highest_volume);
+    const double residual = value_of(sought.property, state) - y;
+    // A wet state's phases are searched from other start values at the end.
+    const bool repeatable = path.isothermal && !is_wet(state.pair.region) && quiet.still();
+    last = {position, repeatable ? std::optional(state.pair) : std::nullopt};
+    return residual;
   };
   Bracket bracket = {start.a, start.b};
   const double root = find_root(f, bracket, {y, eps}).x;
-  const State state = state_on(path, root, fixed, eps, region3_highest_volume);
+  const State state = root == last.position && last.repeatable
+                          ? State{*last.repeatable}
+                          : state_on(path, root, fixed, eps, region3_highest_volume);
   const auto has = [&](const Quantity& q, double value) {
     return q.miss.agree(value_of(q.property, state), value);
   };

@@ -2,6 +2,7 @@
 // several properties of a state share its powers, and reports a new one that is out of range.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 #include "brevan/steam/messages.hpp"
@@ -32,19 +33,30 @@ struct Validity {
   double CurrentState::*first_in_current_state;
 };
 
+/// How many times a region has been asked for a state out of its range, whether it reported the
+/// state or held it already. While the count stands still, the same requests again report nothing.
+inline constinit std::uint64_t out_of_range_requests = 0;
+
 /// Brings a region's block to a state, and reports each of a new state's two values that is out of
 /// range. A search along an isotherm keeps the terms that depend on the temperature alone.
 template <auto& block, const Validity& validity, auto set_temperature, auto set_first>
 const auto& prepare(double first, double T) {
   constexpr double none = std::numeric_limits<double>::quiet_NaN();  // equals no value
   static constinit double last_first = none, last_T = none;
-  if (first == last_first && T == last_T) return block;
+  static constinit bool last_out_of_range = false;
+  if (first == last_first && T == last_T) {
+    out_of_range_requests += last_out_of_range;
+    return block;
+  }
   if (T != last_T) set_temperature(block, T);
   set_first(block, first);
   last_first = pws_cu.*validity.first_in_current_state = first;
   last_T = pws_cu.T = T;
-  if (validity.first.excludes(first)) report(validity.code, first, T);
-  if (validity.T.excludes(T)) report(validity.code, first, T);
+  const bool first_out = validity.first.excludes(first), T_out = validity.T.excludes(T);
+  last_out_of_range = first_out || T_out;
+  out_of_range_requests += last_out_of_range;
+  if (first_out) report(validity.code, first, T);
+  if (T_out) report(validity.code, first, T);
   return block;
 }
 

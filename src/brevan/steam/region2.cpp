@@ -58,7 +58,20 @@ std::array<double, sizeof...(slots)> powers_of(double X, std::index_sequence<slo
   return {power<exponents[slots]>(X)...};
 }
 
+/// The terms of the entropy that depend on the temperature alone. A search along an isotherm takes
+/// them once; they belong to the temperature of `pws_s2` and are taken anew when it changes.
+struct EntropyOfTemperature {
+  bool ready;
+  double ideal;                     ///< B0 ln theta
+  double series;                    ///< the derivative of the ideal part's series in theta
+  std::array<double, 5> virial;     ///< the sums of z B X^z in S1 to S5
+  std::array<double, 3> N_B, N_zB;  ///< the sums of B X^z and of z B X^z in N6 to N8
+  double boundary;                  ///< the last term, divided by beta (beta/beta_L)^10
+};
+constinit EntropyOfTemperature entropy_of_temperature = {};
+
 void set_temperature(Region2State& s, double T) {
+  entropy_of_temperature.ready = false;
   const double theta = reduced_temperature(T);
   s.powers_of_X =
       powers_of(std::exp(b * (1 - theta)), std::make_index_sequence<exponents.size()>());
@@ -109,11 +122,21 @@ double sum(const Region2State& s, Factor factor) {
   return total;
 }
 
-/// The sum of beta^m Sm.
+/// S1 to S5, with factor(term) in the place of B.
+template <class Factor>
+std::array<double, 5> virial_sums(const Region2State& s, Factor factor) {
+  return {sum<S1>(s, factor), sum<S2>(s, factor), sum<S3>(s, factor), sum<S4>(s, factor),
+          sum<S5>(s, factor)};
+}
+
+/// The sum of beta^m Sm, given S1 to S5.
+double virial_sum(const Region2State& s, const std::array<double, 5>& S) {
+  return s.beta * S[0] + s.beta2 * S[1] + s.beta3 * S[2] + s.beta4 * S[3] + s.beta5 * S[4];
+}
+
 template <class Factor>
 double virial_sum(const Region2State& s, Factor factor) {
-  return s.beta * sum<S1>(s, factor) + s.beta2 * sum<S2>(s, factor) + s.beta3 * sum<S3>(s, factor) +
-         s.beta4 * sum<S4>(s, factor) + s.beta5 * sum<S5>(s, factor);
+  return virial_sum(s, virial_sums(s, factor));
 }
 
 /// R, with factor(n) B9n in the place of B9n.
@@ -134,20 +157,32 @@ double chi(const Region2State& s) {
   return reduced_gas_constant * s.theta / s.beta - virial - quotients + 11 * s.ratio10 * R(s);
 }
 
-/// X d(N/D)/dX.
-template <const auto& N>
-double quotient_slope(const Region2State& s, double D, double E) {
-  return (sum<N>(s, zB) - E * sum<N>(s, B)) / D;
+const EntropyOfTemperature& entropy_at_temperature(const Region2State& s) {
+  EntropyOfTemperature& t = entropy_of_temperature;
+  if (!t.ready) {
+    t.ideal = B0 * std::log(s.theta);
+    t.series = polynomial<1>(B0n, s.theta);
+    t.virial = virial_sums(s, zB);
+    t.N_B = {sum<N6>(s, B), sum<N7>(s, B), sum<N8>(s, B)};
+    t.N_zB = {sum<N6>(s, zB), sum<N7>(s, zB), sum<N8>(s, zB)};
+    t.boundary = s.g * R(s) + R(s, [](int n) { return n * b; });
+    t.ready = true;
+  }
+  return t;
 }
+
+/// X d(N/D)/dX, given the sums of B X^z and of z B X^z in N.
+double quotient_slope(double N_B, double N_zB, double D, double E) { return (N_zB - E * N_B) / D; }
 
 /// sigma = -d(zeta)/d(theta).
 double sigma(const Region2State& s) {
-  const double ideal = B0 * std::log(s.theta) - reduced_gas_constant * std::log(s.beta) -
-                       polynomial<1>(B0n, s.theta);
-  const double quotients = quotient_slope<N6>(s, s.D6, s.E6) + quotient_slope<N7>(s, s.D7, s.E7) +
-                           quotient_slope<N8>(s, s.D8, s.E8);
-  const double boundary = s.g * R(s) + R(s, [](int n) { return n * b; });
-  return ideal - b * (virial_sum(s, zB) + quotients) + s.beta * s.ratio10 * boundary;
+  const double ln_beta = std::log(s.beta);  // first, so that no term waits in memory for the call
+  const EntropyOfTemperature& t = entropy_at_temperature(s);
+  const double ideal = t.ideal - reduced_gas_constant * ln_beta - t.series;
+  const double quotients = quotient_slope(t.N_B[0], t.N_zB[0], s.D6, s.E6) +
+                           quotient_slope(t.N_B[1], t.N_zB[1], s.D7, s.E7) +
+                           quotient_slope(t.N_B[2], t.N_zB[2], s.D8, s.E8);
+  return ideal - b * (virial_sum(s, t.virial) + quotients) + s.beta * s.ratio10 * t.boundary;
 }
 
 /// N/D - theta d(N/D)/dtheta.
