@@ -56,6 +56,9 @@ TEST_F(Generation, AFailureKeepsTheTableAndRestoresTheHost) {
   mesh_maker::write({gas}, "small");
   mesh_maker::write({gas, gas}, "two");
   mesh_maker::write({gas, gas, gas, gas}, "four");
+  mesh_maker::Zone huge = mesh_maker::one_zone(with_side(patch, 317))[0];
+  huge.unit.log_v *= 1e-303;  // the same nodes, at mesh coordinates of 1e303
+  mesh_maker::write({huge}, "huge");
   folder.write("broken", "title\nzones 1\nzone one\n");
 
   struct Case {
@@ -76,6 +79,7 @@ TEST_F(Generation, AFailureKeepsTheTableAndRestoresTheHost) {
       {{.mesh = "none"}, "", "1 to 3 zones"},
       {{.mesh = "four"}, "", "1 to 3 zones"},
       {{.method = "bicubic2", .mesh = "small"}, "", "too few nodes"},
+      {{.mesh = "huge"}, "", "too far from the nodes"},
       {{.file = "two.gdv", .mesh = "two"}, "", "one of zones 1 and 2"},
       {{.file = "no/folder", .mesh = "small"}, "", "cannot write the table file no/folder"},
   };
