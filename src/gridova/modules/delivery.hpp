@@ -15,7 +15,7 @@ inline Mask read_mask(const support::Logical* mask) {
 }
 
 inline void write_outcome(const MaybeFailure& failure, support::TextField errormsg) {
-  support::assign(errormsg, failure ? failure->text() : support::no_errors);
+  hand_over(errormsg, failure ? failure->text() : support::no_errors);
 }
 
 struct Destination {

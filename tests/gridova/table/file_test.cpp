@@ -149,12 +149,29 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
   EXPECT_EQ(answers(), before);
 }
 
+/// Files may grow so far while it lives.
+struct FileSizeLimit {
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{bytes, before.rlim_max};
+    ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signal_before);
+  }
+
+  rlimit before{};
+  void (*signal_before)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  bool ok;
+};
+
 TEST_F(FormattedFile, AFailedWriteLeavesTheOldFileWhole) {
   ASSERT_EQ(generate({.file = "co2.gdv"}), no_errors);
   const std::string before = content_of("co2.gdv");
-  const rlimit full_disk{before.size() / 2, RLIM_INFINITY};  // the plots still fit
-  std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full_disk), 0);
+  const FileSizeLimit full_disk(before.size() / 2);  // the plots still fit
+  ASSERT_TRUE(full_disk.ok);
   EXPECT_EQ(generate({.file = "co2.gdv"}, "methane"),
             "Gridova: cannot write the table file co2.gdv");
   EXPECT_EQ(content_of("co2.gdv"), before);
@@ -176,9 +193,17 @@ TEST_F(FormattedFile, IsTheSameUnderADecimalComma) {
                "END LC_NUMERIC\n");
   std::ignore = std::system("localedef -c -f ./characters -i ./definition ./comma 2>/dev/null");
   ::setenv("LOCPATH", folder.path().c_str(), 1);
-  if (!std::setlocale(LC_NUMERIC, "comma")) GTEST_SKIP() << "localedef made no locale";
-  ASSERT_EQ(std::to_string(0.5), "0,500000");
-  EXPECT_TRUE(all_files() == plain);
+  const std::string locale_before = std::setlocale(LC_NUMERIC, nullptr);
+  const auto in_comma_locale = [&] {
+    if (!std::setlocale(LC_NUMERIC, "comma")) return false;
+    EXPECT_EQ(std::to_string(0.5), "0,500000");
+    EXPECT_TRUE(all_files() == plain);
+    return true;
+  };
+  const bool ran = in_comma_locale();
+  std::setlocale(LC_NUMERIC, locale_before.c_str());
+  ::unsetenv("LOCPATH");
+  if (!ran) GTEST_SKIP() << "localedef made no locale";
 }
 
 TEST_F(FormattedFile, CanBeReadAndWrittenOnItsOwn) {

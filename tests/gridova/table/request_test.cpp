@@ -132,10 +132,11 @@ TEST_F(Request, NamesWhatIsNotSupported) {
   const auto error_of = [](std::string_view pair) {
     return prop(pair, "h", 45e5, 351).error.text();
   };
-  EXPECT_EQ(error_of("pt"),
-            " Gridova: Table type \"" + std::string(32, '\0') + "\" not supported....");
+  EXPECT_EQ(error_of("pt"), "Gridova: no look-up table has been generated or loaded...");
+  set_table({.type = "exact"});
+  EXPECT_EQ(error_of("pt"), " Gridova: Table type \"exact\" not supported....");
   set_table({});
-  EXPECT_THAT(error_of("pt"), HasSubstr("no look-up table"));
+  EXPECT_EQ(error_of("pt"), "Gridova: no look-up table has been generated or loaded...");
   set_fluid("Velquor", "methane");
 
   ASSERT_EQ(generate({.type = "exact"}), no_errors);
