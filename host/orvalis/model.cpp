@@ -78,8 +78,11 @@ State with_derivatives(const Fluid& fluid, const State& x) {
 }  // namespace
 
 Fluid select(std::string_view model, std::string_view name) {
+  const std::string given(model);
+  const bool sparse = model.ends_with("-sparse");
+  if (sparse) model.remove_suffix(std::string_view("-sparse").size());
   if (model != "Velquor" && model != "Velquor-smooth") {
-    throw Refusal("Orvalis: unknown model " + std::string(model));
+    throw Refusal("Orvalis: unknown model " + given);
   }
   auto data = fluids::find(name);
   if (!data || data->components.size() != 1) {
@@ -88,7 +91,7 @@ Fluid select(std::string_view model, std::string_view name) {
   if (model == "Velquor-smooth") data->components[0].kappa1 = 0;
   require_success(fluids::set(*data));
 
-  Fluid fluid{};
+  Fluid fluid{.sparse = sparse};
   double v_critical, p_lowest, p_highest;
   int32_t error;
   fluid.molar_mass = velquor_mp_wmol_();

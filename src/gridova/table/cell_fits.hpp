@@ -15,8 +15,9 @@ constexpr std::size_t fit_node_count(Method method) {
   return coefficient_count(transport_basis(method));
 }
 
-/// Fills `cu`, `cmu` and `ck`. The tree is over the zone's nodes in the mesh plane.
-void fit_cells(Method method, const MeshZone& zone, const KdTree& tree,
+/// Fills `cu`, `cmu` and `ck` of zone z. The tree is over the zone's nodes in the mesh plane.
+/// Throws `TableError`, naming the zone and the element, for a fit that fails.
+void fit_cells(Method method, std::size_t z, const MeshZone& zone, const KdTree& tree,
                std::span<const NodeState> states, ZoneLists& lists);
 
 }  // namespace gridova

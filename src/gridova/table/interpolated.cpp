@@ -105,19 +105,26 @@ MaybeFailure set_properties(const Table& table, const Neighbourhood& around, Mas
   return std::nullopt;
 }
 
-/// The bicubic polynomial in the two variables of the pair, at the state.
-auto bicubic_interpolation(const Table& table, const Neighbourhood& around, Pair pair,
-                           Point values) {
+/// The bicubic polynomial through the neighbours, at the state.
+struct BicubicAt {
+  LocalBicubic bicubic;
+  Point at;
+
+  double operator()(const Values& f) const { return interpolate(bicubic, f, at); }
+};
+
+/// In the two variables of the pair. None if LAPACK refuses the fit.
+std::optional<BicubicAt> bicubic_interpolation(const Table& table, const Neighbourhood& around,
+                                               Pair pair, Point values) {
   const PairDefinition& axes = definition(pair);
   const Values x = values_around(table, around, slot_of(axes.first));
   const Values y = values_around(table, around, slot_of(axes.second));
   std::array<Point, neighbour_count> points;
   for (std::size_t i = 0; i < neighbour_count; ++i) points[i] = {x[i], y[i]};
 
-  const Point at{to_listed(axes.first, values.x), to_listed(axes.second, values.y)};
-  return [at, bicubic = prepare_bicubic(points)](const Values& f) {
-    return interpolate(bicubic, f, at);
-  };
+  const auto bicubic = prepare_bicubic(points);
+  if (!bicubic) return std::nullopt;
+  return BicubicAt{*bicubic, {to_listed(axes.first, values.x), to_listed(axes.second, values.y)}};
 }
 
 /// The mean with the weights d^-5, d being a neighbour's distance from the centre.
@@ -171,8 +178,9 @@ MaybeFailure answer_by_interpolation(const Table& table, const ZoneOrder& zones,
   if (type == TableType::shepard) {
     return set_properties(table, around, wanted, shepard_interpolation(around), answer);
   }
-  return set_properties(table, around, wanted,
-                        bicubic_interpolation(table, around, input.pair, values), answer);
+  const auto bicubic = bicubic_interpolation(table, around, input.pair, values);
+  if (!bicubic) return Failure("Gridova: the fit through the neighbours failed...");
+  return set_properties(table, around, wanted, *bicubic, answer);
 }
 
 }  // namespace gridova

@@ -23,7 +23,7 @@ void name_after_sampled_fluid(Settings& settings) {
 
 ZoneLists make_lists(const Table& table, std::size_t z, std::span<const NodeState> states) {
   ZoneLists lists;
-  fit_cells(table.method, table.msh[z], *table.itree[z], states, lists);
+  fit_cells(table.method, z, table.msh[z], *table.itree[z], states, lists);
   lists.nodes = list_nodes(states);
   lists.pxy = place_nodes(lists.nodes, table.mfac, table.is_twophase[z]);
   lists.trees = build_pair_trees(lists.pxy.view());

@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using Generation = TableTest;
 
@@ -153,6 +154,39 @@ TEST_F(Generation, FitsTwoPhasesWithoutTheHostsCrossDerivative) {
     EXPECT_LT(accuracy.percentile_99.P, 2e-3);
     EXPECT_LT(accuracy.percentile_99.T, 2e-3);
     EXPECT_LT(accuracy.refused, 0.01);
+  }
+}
+
+// Like many real hosts, this one has no theta, kappa and cv in two phases, so the nodes there give
+// no cross derivative of u(v, s). The polynomials that are fitted to the corners of a cell then
+// have fewer conditions than terms.
+TEST_F(Generation, EveryMethodFitsTwoPhasesWithAHostThatLacksTheirDerivatives) {
+  mesh_maker::select_fluid("Velquor-smooth-sparse", "carbon_dioxide");
+  const auto wet = mesh_maker::state("Tq", 281, 0.4), boiling = mesh_maker::state("Tq", 281, 0);
+  EXPECT_THAT((std::array{wet.theta, wet.kappa, wet.cv}), testing::Each(undefined));
+  EXPECT_NE(boiling.theta, undefined);
+  const auto states = states_on(dome_mesh(), 400);
+  const struct {
+    std::string_view type, method;
+    double P, refused;  // at most, the 99th percentile of its error and the share refused
+  } cases[] = {
+      {"consistent", "bicubic1", 1e-3, 0.01},     {"consistent", "bicubic2", 5e-3, 0.01},
+      {"consistent", "biquadratic", 2e-2, 0.01},  {"consistent", "bilinear", 0.2, 0.75},
+      {"non-consistent", "bicubic2", 5e-2, 0.02}, {"non-consistent-shepard", "bicubic2", 0.3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + std::string(c.method));
+    select_carbon_dioxide();
+    use_mesh(mesh_maker::three_zones(small_dome, mesh_maker::block_for(c.method)));
+    std::string error;
+    const std::string output = stdout_of([&] {
+      error =
+          generate({.type = c.type, .method = c.method}, "carbon_dioxide", "Velquor-smooth-sparse");
+    });
+    EXPECT_THAT(output, Not(HasSubstr("DGELSY")));
+    ASSERT_EQ(error, no_errors);
+    const Accuracy accuracy = measure(states);
+    EXPECT_LT(accuracy.percentile_99.P, c.P);
+    EXPECT_LE(accuracy.refused, c.refused);
   }
 }
 
