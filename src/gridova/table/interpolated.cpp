@@ -33,7 +33,10 @@ std::optional<Neighbourhood> neighbourhood_in(const Table& table, std::size_t zo
   const auto centre = nearest_point(*table.ptc[zone].trees[index_of(pair)], position);
   if (!centre) return std::nullopt;
 
-  const Point xy = table.msh[zone].xy[centre->index()];
+  // Where the node's state puts it in the mesh plane, by the maps of the zone.
+  const MeshZone& mesh = table.msh[zone];
+  const NodeList& node = table.ptc[zone].nodes[centre->index()];
+  const Point xy{mesh.xmap.coordinate(node[slot::v]), mesh.ymap.coordinate(node[slot::T])};
   std::array<KdMatch, 1 + neighbour_count> matches;
   if (nearest_points(*table.itree[zone], xy, matches).size() < matches.size()) return std::nullopt;
 
