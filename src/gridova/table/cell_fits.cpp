@@ -42,9 +42,8 @@ struct Stencil {
 Stencil stencil_of(Method method, const MeshZone& zone, const KdTree& tree,
                    std::span<const NodeState> states, std::size_t element) {
   Stencil stencil{{}, fit_node_count(method)};
-  std::array<KdMatch, max_fit_nodes> matches;
-  const auto nearest =
-      nearest_points(tree, zone.xc[element], std::span(matches).first(stencil.node_count));
+  std::array<KdMatch, sought_node_count(Method::bicubic1)> matches;
+  const auto nearest = fit_nodes(method, tree, zone.xc[element], matches);
   if (nearest.size() < stencil.node_count) {
     throw TableError("Gridova: the point of a mesh element is too far from the nodes");
   }
@@ -126,6 +125,12 @@ Coefficients required(const std::optional<Coefficients>& fit, std::string_view p
 }
 
 }  // namespace
+
+std::span<const KdMatch> fit_nodes(Method method, const KdTree& tree, Point at,
+                                   std::span<KdMatch> matches) {
+  const auto nearest = nearest_points(tree, at, matches.first(sought_node_count(method)));
+  return nearest.first(std::min(nearest.size(), fit_node_count(method)));
+}
 
 Method required_method(const Settings& settings) {
   const std::string_view name = settings.intpol_method.trimmed();

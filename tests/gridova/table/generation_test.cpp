@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "gridova/table/accuracy.hpp"
+#include "gridova/table/cell_fits.hpp"
 #include "gridova/table/fixture.hpp"
 
 namespace test {
@@ -131,6 +132,12 @@ TEST_F(Generation, InOnePhaseAGapInTheLineFailsOnlyTheRequestsThatNeedIt) {
     EXPECT_FALSE(prop("pq", "t", model("Tq", 265, 0).P, 0).error.ok());
     EXPECT_FALSE(prop("tv", "q", 265, 0.06).error.ok());
     EXPECT_THAT(prop("tv", "p", 265, 0.06).value, Near(model("Tv", 265, 0.06).P, 1e-4));
+    AllProps with_q{.T = 265, .v = 0.06};
+    EXPECT_FALSE(with_q.solve("tv").error.ok()) << "the mask's q decides";
+    AllProps without_q{.T = 265, .v = 0.06};
+    without_q.mask[GRIDOVA_Q] = ORVALIS_FALSE;
+    EXPECT_TRUE(without_q.solve("tv").error.ok());
+    EXPECT_EQ(without_q.q, undefined);
     EXPECT_THAT(prop("pq", "t", model("Tq", 280, 0).P, 0).value, Near(280, 1e-5));
     EXPECT_EQ(prop("tv", "q", 280, 0.06).value, 1);
     ASSERT_EQ(use_table("gap.gdv"), no_errors);
@@ -190,6 +197,21 @@ TEST_F(Generation, EveryMethodFitsTwoPhasesWithAHostThatLacksTheirDerivatives) {
   }
 }
 
+// On an edge of a lattice the 4th and the 5th nearest node are equally far, and a search for 4
+// takes another one than a search for 16.
+TEST(CellFits, Bicubic1TakesTheFourNearestOfSixteen) {
+  std::vector<gridova::Point> lattice;
+  for (int k = 0; k < 16; ++k) lattice.push_back({k % 4 * 1.0, k / 4 * 1.0});
+  const auto tree = gridova::make_plane_tree(lattice);
+  const gridova::Point edge{0.5, 1};
+  std::array<gridova::KdMatch, 16> sixteen, room;
+  ASSERT_EQ(gridova::nearest_points(*tree, edge, sixteen).size(), 16u);
+  const auto taken = gridova::fit_nodes(gridova::Method::bicubic1, *tree, edge, room);
+  ASSERT_EQ(taken.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(taken[k].number, sixteen[k].number);
+  EXPECT_EQ(gridova::fit_nodes(gridova::Method::biquadratic, *tree, edge, room).size(), 9u);
+}
+
 TEST_F(Generation, WhatTheHostLacksStaysUndefined) {
   const double limit = model("Tv", 350, 0.012).P;
   spy.tamper = [&](HostResults x) { x.eta = x.P > limit ? undefined : x.eta; };
@@ -199,6 +221,17 @@ TEST_F(Generation, WhatTheHostLacksStaysUndefined) {
     EXPECT_EQ(prop("tv", "eta", 350, 0.012).value, undefined) << type;
     EXPECT_GT(prop("tv", "eta", 345, 0.0145).value, 0) << type;
     EXPECT_GT(prop("tv", "lambda", 350, 0.012).value, 0) << type;
+  }
+}
+
+TEST_F(Generation, AFailureAfterTheMapsLeavesBothPlotsOfTheNewMesh) {
+  ASSERT_EQ(generate({}), no_errors);
+  mesh_maker::Zone far = mesh_maker::one_zone(with_side(patch, 5))[0];
+  far.unit.log_v *= 1e-303;  // squared distances overflow: no node is near a cell's point
+  use_mesh({far});
+  EXPECT_THAT(generate({}), HasSubstr("too far from the nodes"));
+  for (const std::string_view plot : {"gdvmesh.tec", "gdvmesh_mapped.tec"}) {
+    EXPECT_THAT(content_of(std::string(plot)), HasSubstr("N=          25,")) << plot;
   }
 }
 
