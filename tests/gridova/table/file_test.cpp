@@ -145,6 +145,32 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
   EXPECT_THAT(error_with(e2n, " 1 2 3 2 5 3"), HasSubstr("triangle mesh"));
   EXPECT_THAT(error_with(e2n + 3, " Infinity"), HasSubstr("finite"));
   EXPECT_THAT(error_with(lines.size() - 2, " 1 1 1 1 1 1 1 1 1 1 1"), HasSubstr("range of v"));
+
+  // Every number that the table uses is finite, and a fixed-format number has its 22 columns.
+  const std::string fixed = lines[zone + 5];
+  const struct {
+    std::size_t line;
+    std::string text;
+    std::size_t reported;  // the line of the failure: the last of its record
+  } damaged[] = {
+      {3, " NaN 304.21 7382430 216.59 900", 4},
+      {8, " 0 Infinity", 9},
+      {9, " -Infinity 0", 10},
+      {10, " NaN", 11},
+      {14, lines[14].substr(0, 25) + "        Infinity" + lines[14].substr(49), 18},
+      {lines.size() - 1, " NaN" + lines.back().substr(25), lines.size()},
+      {zone + 5, fixed.substr(1), zone + 6},                                   // cut short
+      {zone + 5, fixed.substr(0, 22) + " " + fixed.substr(22), zone + 6},      // shifted
+      {zone + 5, fixed.substr(0, 43) + " " + fixed.substr(43, 22), zone + 6},  // the last shifted
+  };
+  for (const auto& [line, text, reported] : damaged) {
+    EXPECT_THAT(error_with(line, text),
+                testing::AllOf(StartsWith("Gridova: table file bad.gdv, line " +
+                                          std::to_string(reported) + ": "),
+                               testing::AnyOf(HasSubstr("finite"), HasSubstr("22 columns"),
+                                              HasSubstr("more than its numbers"))))
+        << text;
+  }
   EXPECT_THAT(use_table(folder.path()), HasSubstr("cannot read"));
   EXPECT_EQ(answers(), before);
 }

@@ -144,6 +144,16 @@ TEST_F(Generation, InOnePhaseAGapInTheLineFailsOnlyTheRequestsThatNeedIt) {
   }
 }
 
+TEST_F(Generation, ASaturatedStateThatIsNotFiniteCountsAsRefused) {
+  spy.tamper = [](HostResults x) { x.P = x.pair == "Tq" ? INFINITY : x.P; };
+  ASSERT_EQ(generate({.file = "co2.gdv"}), no_errors) << "one zone of one phase";
+  EXPECT_EQ(use_table("co2.gdv"), no_errors);
+  EXPECT_FALSE(prop("tq", "p", 280, 1).error.ok());
+  use_mesh(dome_mesh());
+  EXPECT_EQ(generate({}),
+            "Gridova: no saturation line: Gridova: the host's saturated state is not finite");
+}
+
 TEST_F(Generation, FitsTwoPhasesWithoutTheHostsCrossDerivative) {
   const mesh_maker::Mesh wet{dome_mesh()[1]};
   use_mesh(wet);
