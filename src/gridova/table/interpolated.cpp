@@ -5,6 +5,7 @@
 
 #include "gridova/cell/fit.hpp"
 #include "gridova/saturation/states.hpp"
+#include "gridova/table/text_records.hpp"
 #include "gridova/tree/kd_search.hpp"
 
 namespace gridova {
@@ -33,10 +34,13 @@ std::optional<Neighbourhood> neighbourhood_in(const Table& table, std::size_t zo
   const auto centre = nearest_point(*table.ptc[zone].trees[index_of(pair)], position);
   if (!centre) return std::nullopt;
 
-  // Where the node's state puts it in the mesh plane, by the maps of the zone.
+  // Where the node's state puts it in the mesh plane, by the maps of the zone. Which neighbours it
+  // has can turn on the last digits, so its state is taken as the table file holds it: a loaded
+  // table then answers as the generated one.
   const MeshZone& mesh = table.msh[zone];
   const NodeList& node = table.ptc[zone].nodes[centre->index()];
-  const Point xy{mesh.xmap.coordinate(node[slot::v]), mesh.ymap.coordinate(node[slot::T])};
+  const Point xy{mesh.xmap.coordinate(as_fixed_record(node[slot::v])),
+                 mesh.ymap.coordinate(as_fixed_record(node[slot::T]))};
   std::array<KdMatch, 1 + neighbour_count> matches;
   if (nearest_points(*table.itree[zone], xy, matches).size() < matches.size()) return std::nullopt;
 

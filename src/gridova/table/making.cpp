@@ -1,6 +1,5 @@
 #include "gridova/table/making.hpp"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -8,7 +7,6 @@
 #include "gridova/table/cell_fits.hpp"
 #include "gridova/table/formatted_file.hpp"
 #include "gridova/table/sampling.hpp"
-#include "gridova/table/text_records.hpp"
 #include "gridova/table/trace.hpp"
 #include "gridova/table/zone_lists.hpp"
 
@@ -27,12 +25,6 @@ ZoneLists make_lists(const Table& table, std::size_t z, std::span<const NodeStat
   ZoneLists lists;
   fit_cells(table.method, z, table.msh[z], *table.itree[z], states, lists);
   lists.nodes = list_nodes(states);
-  // A non-consistent table answers from its node lists, and which neighbours a node has can turn
-  // on their last digits. So that a loaded table answers as the generated one, the lists hold from
-  // the start what the file will hold.
-  if (table.type != TableType::consistent) {
-    for (NodeList& node : lists.nodes) std::ranges::transform(node, node.begin(), as_fixed_record);
-  }
   lists.pxy = place_nodes(lists.nodes, table.mfac, table.is_twophase[z]);
   lists.trees = build_pair_trees(lists.pxy.view());
   return lists;

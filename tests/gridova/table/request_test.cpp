@@ -2,6 +2,7 @@
 #include "gridova/table.hpp"
 #include "gridova/table/accuracy.hpp"
 #include "gridova/table/fixture.hpp"
+#include "gridova/table/text_records.hpp"
 
 namespace test {
 namespace {
@@ -106,15 +107,16 @@ TEST_F(Request, ShepardWeighsTheNeighboursOfTheNearestNode) {
 }
 
 // On a lattice, the 16th and the 17th neighbour of a node can be nearly as far from it, so which is
-// taken depends on where exactly the node is: where its state, by the maps, puts it.
+// taken depends on where exactly the node is: where its state, by the maps, puts it, as the table
+// file holds that state.
 TEST_F(Request, ShepardFindsTheNeighboursWhereTheNodesStatePutsThem) {
   ASSERT_EQ(generate({.type = "non-consistent-shepard"}), no_errors);
   const gridova::Table& table = gridova::current_table();
   const gridova::MeshZone& mesh = table.msh[0];
   int compared = 0;
   for (const gridova::NodeList& node : table.ptc[0].nodes) {
-    const gridova::Point at{mesh.xmap.coordinate(node[gridova::slot::v]),
-                            mesh.ymap.coordinate(node[gridova::slot::T])};
+    const gridova::Point at{mesh.xmap.coordinate(gridova::as_fixed_record(node[gridova::slot::v])),
+                            mesh.ymap.coordinate(gridova::as_fixed_record(node[gridova::slot::T]))};
     std::vector<std::pair<double, std::size_t>> by_distance;
     for (std::size_t j = 0; j < mesh.xy.size(); ++j) {
       const double dx = mesh.xy[j].x - at.x, dy = mesh.xy[j].y - at.y;
