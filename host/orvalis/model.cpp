@@ -91,12 +91,15 @@ Fluid select(std::string_view model, std::string_view name) {
   if (model == "Velquor-smooth") data->components[0].kappa1 = 0;
   require_success(fluids::set(*data));
 
-  Fluid fluid{.sparse = sparse};
+  Fluid fluid{};
+  fluid.sparse = sparse;
   double v_critical, p_lowest, p_highest;
-  int32_t error;
+  int32_t error = VELQUOR_OK;
   fluid.molar_mass = velquor_mp_wmol_();
   velquor_mp_critpoint_(&fluid.t_critical, &fluid.p_critical, &v_critical, &error);
+  require_success(error);
   velquor_mp_ptminmax_(&fluid.t_lowest, &fluid.t_highest, &p_lowest, &p_highest, &error);
+  require_success(error);
   return fluid;
 }
 
