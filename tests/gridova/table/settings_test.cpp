@@ -82,6 +82,8 @@ TEST_F(Settings, AreReportedAndComeBackFromTheFile) {
   ErrorText error;
   gridova::gridova_table::tablesetup(error.fresh(untouched), ErrorText::length);
   EXPECT_THAT(error.text(), testing::AllOf(Not(no_errors), Not(HasSubstr(std::string(1, '\0')))));
+  for (const HostCall& call : spy.calls)
+    EXPECT_THAT(call.name, Not(HasSubstr(std::string(1, '\0'))));
 
   set_co2();
   const double x_min = 1, x_max = 2, y_min = 250, y_max = 400, spacing = 0.5;
