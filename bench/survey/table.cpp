@@ -63,7 +63,23 @@ int main() {
   const States to_the_rim = test::states_on(mesh_maker::one_zone(test::gas_region), state_count);
   print_row("all, to the rim", test::measure(to_the_rim));
 
-  survey(
-      "Three zones", [](auto block) { return mesh_maker::three_zones(test::dome_region, block); },
-      test::states_on(mesh_maker::three_zones(test::dome_region), state_count));
+  const auto three_zones = [](auto block) {
+    return mesh_maker::three_zones(test::dome_region, block);
+  };
+  const States all_zones = test::states_on(three_zones(mesh_maker::Block::two_by_two), state_count);
+  survey("Three zones", three_zones, all_zones);
+
+  // As many real hosts, this one gives no theta, kappa and cv in two phases.
+  std::printf("\nThree zones, from a host without theta, kappa and cv in two phases\n\n");
+  std::printf("| table | P | T | h | c | cv | refused |\n|---|---|---|---|---|---|---|\n");
+  for (const std::string_view method : {"bicubic1", "bicubic2", "biquadratic", "bilinear"}) {
+    test::select_carbon_dioxide();
+    mesh_maker::write(three_zones(mesh_maker::block_for(method)), GRIDOVA_DEFAULT_MESH);
+    {
+      const test::Silence silence;
+      require_success(
+          test::generate({.method = method}, "carbon_dioxide", "Velquor-smooth-sparse"));
+    }
+    print_row(method, test::measure(all_zones));
+  }
 }

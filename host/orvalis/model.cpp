@@ -78,8 +78,11 @@ State with_derivatives(const Fluid& fluid, const State& x) {
 }  // namespace
 
 Fluid select(std::string_view model, std::string_view name) {
+  const std::string given(model);
+  const bool sparse = model.ends_with("-sparse");
+  if (sparse) model.remove_suffix(std::string_view("-sparse").size());
   if (model != "Velquor" && model != "Velquor-smooth") {
-    throw Refusal("Orvalis: unknown model " + std::string(model));
+    throw Refusal("Orvalis: unknown model " + given);
   }
   auto data = fluids::find(name);
   if (!data || data->components.size() != 1) {
@@ -89,11 +92,14 @@ Fluid select(std::string_view model, std::string_view name) {
   require_success(fluids::set(*data));
 
   Fluid fluid{};
+  fluid.sparse = sparse;
   double v_critical, p_lowest, p_highest;
-  int32_t error;
+  int32_t error = VELQUOR_OK;
   fluid.molar_mass = velquor_mp_wmol_();
   velquor_mp_critpoint_(&fluid.t_critical, &fluid.p_critical, &v_critical, &error);
+  require_success(error);
   velquor_mp_ptminmax_(&fluid.t_lowest, &fluid.t_highest, &p_lowest, &p_highest, &error);
+  require_success(error);
   return fluid;
 }
 

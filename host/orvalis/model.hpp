@@ -19,10 +19,13 @@ struct Fluid {
   double p_critical;  // [Pa]
   double t_lowest;    // [K]
   double t_highest;   // [K]
+  bool sparse;        // theta, kappa and cv are undefined between the saturated states
 };
 
 /// Makes a fluid libvelquor's current one. The model "Velquor" takes its data as they are.
 /// "Velquor-smooth" takes kappa1 = 0, without which u and s step at the critical temperature.
+/// Either name followed by "-sparse" leaves theta, kappa and cv undefined in two phases, as many
+/// real hosts do.
 Fluid select(std::string_view model, std::string_view name);
 
 /// The state by "Tv", "Tv_1ph", "Tq" or "PT".

@@ -114,6 +114,7 @@ void allprops(const char* pair, const double* first, const double* second, doubl
     *d = 1 / a.v;
     *eta = t.eta;
     *lambda = t.lambda;
+    if (fluid().sparse && a.two_phase && 0 < a.q && a.q < 1) *theta = *kappa = *cv = undefined;
     for (double* const fractions : {x, y}) {
       std::fill_n(fractions, GRIDOVA_MAX_COMPONENTS, 0.0);
       fractions[0] = 1;

@@ -114,7 +114,10 @@ void gridova_mp_gdv_prop_(const char* pair, const char* property, const double* 
                           size_t property_length, size_t errormsg_length);
 
 /* Several properties at the state that two of T, P, v, u, h and s hold; not by "pq" or "tq". A
- * consistent table ignores the mask; the others compute what it marks, and unmark the pair.
+ * consistent table computes every property; of its mask only q counts: where the saturation line
+ * has a gap at the state's temperature, the request fails if q is marked, and otherwise q is
+ * ORVALIS_UNDEFINED. The other types compute what the mask marks, and unmark the pair. A null
+ * pointer for any argument fails the request.
  *   dpdt    (dP/dT) at constant v [Pa/K], from T, v, cv, cp and c
  *   dpdv    (dP/dv) at constant T [Pa kg/m3], from v, cv, cp and c
  *   c2      the square of c [m2/s2]

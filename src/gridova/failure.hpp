@@ -1,6 +1,7 @@
 // How work fails: a request returns its failure, the making of a table throws it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -34,9 +35,16 @@ class Failure {
 /// Empty after success: `if (auto failure = step()) return failure;`
 using MaybeFailure = std::optional<Failure>;
 
+/// Copies a text into a caller's field, cut or filled up with blanks. A setting that was never made
+/// holds NULs, which a host would take for the end of the text: they become blanks.
+inline void hand_over(support::TextField field, std::string_view text) {
+  support::assign(field, text);
+  std::replace(field.begin(), field.end(), '\0', ' ');
+}
+
 /// Writes a failure into a caller's error text, and leaves the text alone after success.
 inline void report(const MaybeFailure& failure, support::TextField errmsg) {
-  if (failure) support::assign(errmsg, failure->text());
+  if (failure) hand_over(errmsg, failure->text());
 }
 
 /// Why a table cannot be generated, stored or loaded; `what()` is the whole text for the caller.

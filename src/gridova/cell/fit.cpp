@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "gridova/cell/fit_system.hpp"
@@ -45,45 +46,59 @@ void copy_values(Conditions conditions, double* values) {
   for (const Condition& condition : conditions) *values++ = condition.value;
 }
 
-std::optional<Coefficients> fit_exactly(Basis basis, Conditions conditions, double min_rcond) {
+/// What a fit through exactly as many conditions as coefficients comes to.
+struct ExactFit {
+  enum class Outcome { solved, not_regular, failed };
+  Outcome outcome;
+  Coefficients a;
+};
+
+ExactFit fit_exactly(Basis basis, Conditions conditions, double min_rcond) {
+  using enum ExactFit::Outcome;
   const std::size_t unknowns = coefficient_count(basis);
-  if (conditions.size() != unknowns || !is_regular(basis, conditions, min_rcond)) return {};
+  if (conditions.size() != unknowns || !is_regular(basis, conditions, min_rcond)) {
+    return {not_regular, {}};
+  }
   std::array<double, max_unknowns * max_unknowns> factors;
   std::array<std::int32_t, max_unknowns> pivots;
-  if (factorise_raw(basis, conditions, factors.data(), pivots.data()) != 0) return {};
+  if (factorise_raw(basis, conditions, factors.data(), pivots.data()) != 0)
+    return {not_regular, {}};
   Coefficients result{};
   copy_values(conditions, result.data());
-  lapack::solve(static_cast<std::int32_t>(unknowns), factors.data(), pivots.data(), result.data());
-  return result;
+  const auto order = static_cast<std::int32_t>(unknowns);
+  if (lapack::solve(order, factors.data(), pivots.data(), result.data()) != 0) return {failed, {}};
+  return {solved, result};
 }
 
-Coefficients fit_roughly(Basis basis, Conditions conditions) {
+std::optional<Coefficients> fit_roughly(Basis basis, Conditions conditions) {
   std::array<double, lapack::max_rows> values;
   copy_values(conditions, values.data());
   Coefficients result;
-  fit_low_degree(basis, conditions,
-                 {values.data(), static_cast<std::int32_t>(conditions.size()), 1}, {&result, 1});
+  const lapack::Matrix column{values.data(), static_cast<std::int32_t>(conditions.size()), 1};
+  if (!fit_low_degree(basis, conditions, column, {&result, 1})) return std::nullopt;
   return result;
 }
 
 template <class AnySample>
-Coefficients fit(Basis basis, std::span<const AnySample> nodes, std::span<const AnySample> spare,
-                 double min_rcond) {
+std::optional<Coefficients> fit(Basis basis, std::span<const AnySample> nodes,
+                                std::span<const AnySample> spare, double min_rcond) {
   ConditionList conditions;
   conditions.add(nodes);
-  if (const auto exact = fit_exactly(basis, conditions, min_rcond)) return *exact;
+  const ExactFit exact = fit_exactly(basis, conditions, min_rcond);
+  if (exact.outcome == ExactFit::Outcome::solved) return exact.a;
+  if (exact.outcome == ExactFit::Outcome::failed) return std::nullopt;
   conditions.add(spare.first(std::min(spare.size(), max_spare_samples)));
   return fit_roughly(basis, conditions);
 }
 
 /// A fit is linear in its values: column k of the map is the fit to 1 at point k and 0 elsewhere.
-LocalBicubic least_squares_map(Conditions conditions) {
+std::optional<LocalBicubic> least_squares_map(Conditions conditions) {
   constexpr std::int32_t size = LocalBicubic::size;
   LocalBicubic bicubic{};
   const lapack::Matrix identity{bicubic.matrix.data(), size, size};
   for (int k = 0; k < size; ++k) identity(k, k) = 1;
   std::array<Coefficients, size> columns;
-  fit_low_degree(Basis::bicubic, conditions, identity, columns);
+  if (!fit_low_degree(Basis::bicubic, conditions, identity, columns)) return std::nullopt;
   auto next = bicubic.matrix.begin();
   for (const Coefficients& column : columns) next = std::copy(column.begin(), column.end(), next);
   return bicubic;
@@ -108,23 +123,24 @@ void diagnose(std::string_view routine, std::int32_t status) {
 
 }  // namespace
 
-Coefficients fit_values(Basis basis, std::span<const Sample> nodes, std::span<const Sample> spare) {
+std::optional<Coefficients> fit_values(Basis basis, std::span<const Sample> nodes,
+                                       std::span<const Sample> spare) {
   return fit(basis, nodes, spare,
              basis == Basis::bicubic ? regular_rcond_of_16_values : regular_rcond);
 }
 
-Coefficients fit_hermite(std::span<const HermiteSample, 4> nodes,
-                         std::span<const HermiteSample> spare) {
+std::optional<Coefficients> fit_hermite(std::span<const HermiteSample, 4> nodes,
+                                        std::span<const HermiteSample> spare) {
   return fit<HermiteSample>(Basis::bicubic, nodes, spare, regular_rcond);
 }
 
-Coefficients fit_corners(Basis basis, std::span<const HermiteSample> corners) {
+std::optional<Coefficients> fit_corners(Basis basis, std::span<const HermiteSample> corners) {
   ConditionList conditions;
   conditions.add(corners);
   return fit_roughly(basis, conditions);
 }
 
-LocalBicubic prepare_bicubic(std::span<const Point, LocalBicubic::size> points) {
+std::optional<LocalBicubic> prepare_bicubic(std::span<const Point, LocalBicubic::size> points) {
   ConditionList conditions;
   for (const Point& point : points) conditions.add({point, 0, 0, 0});
   LocalBicubic bicubic;
@@ -140,9 +156,10 @@ double interpolate(const LocalBicubic& bicubic, std::span<const double, LocalBic
   if (bicubic.pivots[0] == 0) return value_at({Basis::bicubic, apply_map(bicubic, values)}, at);
   Coefficients a;
   std::copy(values.begin(), values.end(), a.begin());
-  diagnose("DGETRS", lapack::solve(LocalBicubic::size, bicubic.matrix.data(), bicubic.pivots.data(),
-                                   a.data()));
-  return value_at({Basis::bicubic, a}, at);
+  const std::int32_t status =
+      lapack::solve(LocalBicubic::size, bicubic.matrix.data(), bicubic.pivots.data(), a.data());
+  diagnose("DGETRS", status);
+  return status == 0 ? value_at({Basis::bicubic, a}, at) : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace gridova

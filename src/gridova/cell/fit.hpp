@@ -2,11 +2,13 @@
 //
 // The nodes nearest to a point of a regular mesh often do not determine the full polynomial. Then
 // only the terms of total degree below m are fitted, by least squares, to the nodes and to any
-// `spare` ones. Data that are not finite give coefficients that are not.
+// `spare` ones; of a lower degree if they are fewer than those terms. Data that are not finite give
+// coefficients that are not. A fit that LAPACK refuses gives none.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "gridova/cell/polynomial.hpp"
@@ -29,16 +31,16 @@ struct HermiteSample {
 inline constexpr std::size_t max_spare_samples = 3;
 
 /// The polynomial through as many nodes as the basis has coefficients.
-Coefficients fit_values(Basis basis, std::span<const Sample> nodes,
-                        std::span<const Sample> spare = {});
+std::optional<Coefficients> fit_values(Basis basis, std::span<const Sample> nodes,
+                                       std::span<const Sample> spare = {});
 
 /// The bicubic polynomial with the given value and derivatives at four nodes.
-Coefficients fit_hermite(std::span<const HermiteSample, 4> nodes,
-                         std::span<const HermiteSample> spare = {});
+std::optional<Coefficients> fit_hermite(std::span<const HermiteSample, 4> nodes,
+                                        std::span<const HermiteSample> spare = {});
 
 /// The terms of total degree below m that come closest to the values and derivatives at a
 /// triangle's corners.
-Coefficients fit_corners(Basis basis, std::span<const HermiteSample> corners);
+std::optional<Coefficients> fit_corners(Basis basis, std::span<const HermiteSample> corners);
 
 /// Bicubic interpolation between 16 points, factorised once for any number of properties.
 struct LocalBicubic {
@@ -50,7 +52,8 @@ struct LocalBicubic {
   std::array<std::int32_t, size> pivots;
 };
 
-LocalBicubic prepare_bicubic(std::span<const Point, LocalBicubic::size> points);
+std::optional<LocalBicubic> prepare_bicubic(std::span<const Point, LocalBicubic::size> points);
+/// Not a number if LAPACK refuses the solution.
 double interpolate(const LocalBicubic& bicubic, std::span<const double, LocalBicubic::size> values,
                    Point at);
 

@@ -61,7 +61,20 @@ struct Terms {
   int max_degree;
 
   static Terms all(Basis basis) { return {order(basis), 2 * (order(basis) - 1)}; }
-  static Terms low(Basis basis) { return {order(basis), order(basis) - 1}; }
+
+  /// Those of total degree below m, or of a lower degree if there are fewer conditions than terms.
+  /// None if there are no conditions.
+  static Terms low(Basis basis, std::size_t conditions) {
+    Terms terms{order(basis), order(basis) - 1};
+    while (terms.max_degree >= 0 && static_cast<std::size_t>(terms.count()) > conditions) {
+      --terms.max_degree;
+    }
+    return terms;
+  }
+
+  int count() const {
+    return for_each([](int, int, int) {});
+  }
 
   /// Calls `action(place, i, j)` in the order of the coefficients, and returns their count.
   template <class Action>
@@ -131,9 +144,10 @@ std::int32_t factorise_raw(Basis basis, Conditions conditions, double* factors,
   return lapack::factorise(fill(factors, conditions, Terms::all(basis), Frame{}), pivots);
 }
 
-void fit_low_degree(Basis basis, Conditions conditions, lapack::Matrix values,
+bool fit_low_degree(Basis basis, Conditions conditions, lapack::Matrix values,
                     std::span<Coefficients> results) {
-  const Terms terms = Terms::low(basis);
+  const Terms terms = Terms::low(basis, conditions.size());
+  if (terms.max_degree < 0) return false;
   const Frame frame = frame_of(conditions);
   Storage storage;
   const auto a = fill(storage.data(), conditions, terms, frame);
@@ -142,10 +156,11 @@ void fit_low_degree(Basis basis, Conditions conditions, lapack::Matrix values,
   }
   if (!is_finite(a) || !is_finite(values)) {
     for (Coefficients& result : results) result[0] = std::numeric_limits<double>::quiet_NaN();
-    return;
+    return true;
   }
-  lapack::least_squares(a, values, least_squares_rcond);
+  if (lapack::least_squares(a, values, least_squares_rcond) != 0) return false;
   for (int k = 0; k < values.columns; ++k) add_expanded(terms, frame, &values(0, k), results[k]);
+  return true;
 }
 
 }  // namespace gridova

@@ -29,8 +29,10 @@ std::int32_t factorise_raw(Basis basis, Conditions conditions, double* factors,
                            std::int32_t* pivots);
 
 /// Fits the terms of total degree below m by least squares, once for each column of `values`. Those
-/// take the place of the conditions' own values, and are overwritten.
-void fit_low_degree(Basis basis, Conditions conditions, lapack::Matrix values,
-                    std::span<Coefficients> results);
+/// take the place of the conditions' own values, and are overwritten. Where there are fewer
+/// conditions than those terms, the terms of a lower degree are fitted, as many as the conditions
+/// can determine. False if LAPACK fails, or if there are no conditions.
+[[nodiscard]] bool fit_low_degree(Basis basis, Conditions conditions, lapack::Matrix values,
+                                  std::span<Coefficients> results);
 
 }  // namespace gridova

@@ -27,6 +27,9 @@ namespace {
 
 constexpr int32_t work_size = 8 * max_columns;  // twice what dgecon and dgelsy need
 
+/// The status with which LAPACK refuses the leading dimension of b.
+constexpr int32_t illegal_b = -7;
+
 double one_norm(Matrix a) {
   double norm = 0;
   for (int column = 0; column < a.columns; ++column) {
@@ -61,16 +64,18 @@ double reciprocal_condition(Matrix a) {
   int32_t status = 0;
   dgecon_("1", &a.rows, a.elements, &a.rows, &norm, &rcond, work.data(), integers.data(), &status,
           1);
-  return rcond;
+  return status == 0 ? rcond : 0;
 }
 
-void least_squares(Matrix a, Matrix b, double rcond) {
+int32_t least_squares(Matrix a, Matrix b, double rcond) {
+  if (b.rows < std::max(a.rows, a.columns) || b.columns > max_columns) return illegal_b;
   std::array<int32_t, max_columns> free_columns{};
   std::array<double, work_size> work;
   int32_t rank = 0;
   int32_t status = 0;
   dgelsy_(&a.rows, &a.columns, &b.columns, a.elements, &a.rows, b.elements, &b.rows,
           free_columns.data(), &rcond, &rank, work.data(), &work_size, &status);
+  return status;
 }
 
 void xerbla(const char* routine, const int32_t& argument, std::size_t routine_length) {

@@ -48,6 +48,7 @@ struct AxisMap {
   double offset = 0;
 
   double value(double coordinate) const { return slope * coordinate + offset; }
+  double coordinate(double value) const { return (value - offset) / slope; }
 };
 
 struct MeshZone {

@@ -115,10 +115,12 @@ MeshZone read_zone(RecordReader& reader) {
   return zone;
 }
 
-void plot_zone(std::FILE* file, const MeshZone& zone, const std::vector<NodeState>& states) {
+void plot_zone(std::FILE* file, const MeshZone& zone, const std::vector<NodeState>& states,
+               const Ranges* normalised_by) {
   support::write_record(file, "ZONE N=", zone.nnod, ", E=", zone.nel, ", F=FEPOINT, ET=TRIANGLE");
   for (std::size_t j = 0; j < zone.xy.size(); ++j) {
-    const NodeState& n = states[j];
+    NodeState n = states[j];
+    if (normalised_by) normalise(n, *normalised_by);
     for (const double x : {zone.xy[j].x, zone.xy[j].y, n.P, n.T, n.d, n.v, n.h, n.s, n.u, n.c}) {
       support::write_text(file, support::fixed_field(x, plot_real_width, plot_decimals));
     }
@@ -154,7 +156,8 @@ Mesh read_mesh(const std::string& path) {
   }
 }
 
-void write_plot(const std::string& path, const Mesh& mesh, const NodeStates& states) {
+void write_plot(const std::string& path, const Mesh& mesh, const NodeStates& states,
+                const Ranges* normalised_by) {
   for (std::size_t z = 0; z < mesh.size(); ++z) {
     if (z < states.size() && states[z].size() >= mesh[z].xy.size()) continue;
     throw TableError("Gridova: too few node states for the mesh plot file " + path);
@@ -162,7 +165,8 @@ void write_plot(const std::string& path, const Mesh& mesh, const NodeStates& sta
   const bool written = support::replace_file(path, [&](std::FILE* file) {
     support::write_record(file,
                           R"(VARIABLES = "X",  "Y",  "P",  "T",  "D",  "V", "H",  "S", "U", "C")");
-    for (std::size_t z = 0; z < mesh.size(); ++z) plot_zone(file, mesh[z], states[z]);
+    for (std::size_t z = 0; z < mesh.size(); ++z)
+      plot_zone(file, mesh[z], states[z], normalised_by);
   });
   if (!written) throw TableError("Gridova: mesh plot file cannot be written: " + path);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "gridova/mesh/maps.hpp"
 #include "gridova/mesh/mesh.hpp"
 #include "gridova/properties.hpp"
 
@@ -18,7 +19,9 @@ Mesh read_mesh(const std::string& path);
 /// The same from a file's content. Throws `support::ReadError`.
 Mesh parse_mesh(std::string_view text);
 
-/// Writes a Tecplot file, given a state for every node. Throws `TableError`.
-void write_plot(const std::string& path, const Mesh& mesh, const NodeStates& states);
+/// Writes a Tecplot file, given a state for every node: as it is, or normalised by the ranges of a
+/// table. Throws `TableError`.
+void write_plot(const std::string& path, const Mesh& mesh, const NodeStates& states,
+                const Ranges* normalised_by = nullptr);
 
 }  // namespace gridova

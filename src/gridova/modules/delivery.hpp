@@ -8,6 +8,9 @@
 
 namespace gridova {
 
+/// For an array or a value that a host passed as a null pointer.
+inline constexpr std::string_view missing_argument = "Gridova: an argument is missing...";
+
 inline Mask read_mask(const support::Logical* mask) {
   Mask wanted;
   for (std::size_t i = 0; i < slot::count; ++i) wanted[i] = support::is_true(mask[i]);
@@ -15,7 +18,7 @@ inline Mask read_mask(const support::Logical* mask) {
 }
 
 inline void write_outcome(const MaybeFailure& failure, support::TextField errormsg) {
-  support::assign(errormsg, failure ? failure->text() : support::no_errors);
+  hand_over(errormsg, failure ? failure->text() : support::no_errors);
 }
 
 struct Destination {
@@ -23,12 +26,12 @@ struct Destination {
   double& value;
 };
 
-/// Writes only what the answer has, and unmarks what it copied from the input.
+/// Writes only what the answer has, and unmarks in a mask what it copied from the input.
 inline void deliver(const Answer& answer, support::Logical* mask,
                     std::initializer_list<Destination> destinations) {
   for (const auto& [slot, value] : destinations) {
     if (answer.has(slot)) value = answer[slot];
-    if (answer.copied[slot]) mask[slot] = ORVALIS_FALSE;
+    if (mask && answer.copied[slot]) mask[slot] = ORVALIS_FALSE;
   }
 }
 

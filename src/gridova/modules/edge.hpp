@@ -7,6 +7,7 @@
 #include <new>
 #include <string_view>
 
+#include "gridova/failure.hpp"
 #include "support/record_writer.hpp"
 
 namespace gridova {
@@ -17,9 +18,9 @@ void or_report(support::TextField errormsg, Action action) noexcept {
   try {
     action();
   } catch (const std::bad_alloc&) {
-    support::assign(errormsg, "Gridova: out of memory");
+    hand_over(errormsg, "Gridova: out of memory");
   } catch (const std::exception& error) {
-    support::assign(errormsg, error.what());
+    hand_over(errormsg, error.what());
   }
 }
 

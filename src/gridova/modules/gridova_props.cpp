@@ -23,15 +23,26 @@ struct Call {
   std::initializer_list<Destination> results;
 };
 
-/// Without a road, the table chooses; without a mask, everything is wanted.
-void serve(const std::optional<Road>& road, support::Logical* mask, Point values,
+/// Without a road, the table chooses.
+void serve(const std::optional<Road>& road, const Request& request, support::Logical* mask,
            const Call& call) {
-  const Request request{call.inputspec, values, mask ? read_mask(mask) : all_slots};
   Answer answer;
   write_outcome(
       road ? evaluate(current_table(), *road, request, answer) : evaluate(request, answer),
       call.errormsg);
   deliver(answer, mask, call.results);
+}
+
+/// A routine without a mask wants everything.
+void serve(const std::optional<Road>& road, Point values, const Call& call) {
+  serve(road, {call.inputspec, values, all_slots}, nullptr, call);
+}
+
+/// A routine with a mask needs one.
+void serve(const std::optional<Road>& road, support::Logical* mask, Point values,
+           const Call& call) {
+  if (!mask) return write_outcome(Failure(missing_argument), call.errormsg);
+  serve(road, {call.inputspec, values, read_mask(mask)}, mask, call);
 }
 
 std::size_t index_of(std::int32_t zone) { return static_cast<std::size_t>(zone) - 1; }
@@ -45,13 +56,12 @@ void calc_props(const char* inputspec, support::Logical* mask, const double& fir
 
 void calc_props_consistent(const char* inputspec, const Point& values, const std::int32_t& zone,
                            GRIDOVA_RESULTS) {
-  serve(Road{TableType::consistent, index_of(zone)}, nullptr, values, GRIDOVA_CALL);
+  serve(Road{TableType::consistent, index_of(zone)}, values, GRIDOVA_CALL);
 }
 
 void calc_props_consistent_dirty(const char* inputspec, const Point& values,
                                  const std::int32_t& zone, GRIDOVA_RESULTS) {
-  serve(Road{TableType::consistent, index_of(zone), Saturated::from_cells}, nullptr, values,
-        GRIDOVA_CALL);
+  serve(Road{TableType::consistent, index_of(zone), Saturated::from_cells}, values, GRIDOVA_CALL);
 }
 
 void calc_props_non_consist_bicubic(const char* inputspec, support::Logical* mask,

@@ -18,6 +18,10 @@ static_assert(size_t{GRIDOVA_ALPHA} == slot::alpha && size_t{GRIDOVA_SLOTS} == s
 void gdv_prop(const char* pair, const char* property, const double* first, const double* second,
               double* result, char* errormsg, size_t pair_length, size_t property_length,
               size_t errormsg_length) {
+  if (!errormsg) return;
+  if (!pair || !property || !first || !second || !result) {
+    return write_outcome(Failure(missing_argument), {errormsg, errormsg_length});
+  }
   const std::string_view name = support::trimmed(property, property_length);
   const Output* const output = find_output(name);
   if (!output) {
@@ -37,6 +41,13 @@ void gdv_allprops(const char* pair, support::Logical* mask, double* T, double* P
                   double* dpdv, double* alpha, double* beta, double* c2, double* d3udv3,
                   double* unused_1, double* unused_2, double* unused_3, double* eta, double* lambda,
                   double* sigma, char* errormsg, size_t pair_length, size_t errormsg_length) {
+  if (!errormsg) return;
+  const void* const arguments[] = {pair,     mask,     T,        P,    v,      u,    h,  s,
+                                   q,        cv,       dpdt,     dpdv, alpha,  beta, c2, d3udv3,
+                                   unused_1, unused_2, unused_3, eta,  lambda, sigma};
+  if (std::find(std::begin(arguments), std::end(arguments), nullptr) != std::end(arguments)) {
+    return write_outcome(Failure(missing_argument), {errormsg, errormsg_length});
+  }
   const support::FixedText<2> name({pair, pair_length});
   const auto known = parse_pair(name.padded());
   if (!known) {

@@ -113,12 +113,12 @@ void gdv_tableinfo(char* model, char* fluid, char* type, char* method, char* sea
                    size_t type_length, size_t method_length, size_t search_length,
                    size_t properties_length) {
   const Settings& settings = current_settings();
-  support::assign({model, model_length}, settings.sublibrary.padded());
-  support::assign({fluid, fluid_length}, settings.comp[0].padded());
-  support::assign({type, type_length}, settings.table_type.padded());
-  support::assign({method, method_length}, settings.intpol_method.padded());
-  support::assign({search, search_length}, settings.search_alg.padded());
-  support::assign({properties, properties_length}, settings.table_props.padded());
+  hand_over({model, model_length}, settings.sublibrary.padded());
+  hand_over({fluid, fluid_length}, settings.comp[0].padded());
+  hand_over({type, type_length}, settings.table_type.padded());
+  hand_over({method, method_length}, settings.intpol_method.padded());
+  hand_over({search, search_length}, settings.search_alg.padded());
+  hand_over({properties, properties_length}, settings.table_props.padded());
   *x_min = settings.x_min;
   *x_max = settings.x_max;
   *y_min = settings.y_min;

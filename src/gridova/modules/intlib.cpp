@@ -2,17 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "gridova/cell/fit.hpp"
 
 namespace gridova::intlib {
 namespace {
 
+/// A fit that fails leaves coefficients that are not a number.
+constexpr Coefficients failed_fit = [] {
+  Coefficients a;
+  a.fill(std::numeric_limits<double>::quiet_NaN());
+  return a;
+}();
+
 template <Basis basis>
 void fit_through(const double* x, const double* y, const double* f, double* c) {
   std::array<Sample, coefficient_count(basis)> nodes;
   for (std::size_t k = 0; k < nodes.size(); ++k) nodes[k] = {{x[k], y[k]}, f[k]};
-  std::copy_n(fit_values(basis, nodes).begin(), nodes.size(), c);
+  std::copy_n(fit_values(basis, nodes).value_or(failed_fit).begin(), nodes.size(), c);
 }
 
 }  // namespace
@@ -35,7 +43,7 @@ void bicubic1(const double* x, const double* y, const double* f, const double* f
   for (std::size_t k = 0; k < nodes.size(); ++k) {
     nodes[k] = {{x[k], y[k]}, f[k], fx[k], fy[k], fxy[k]};
   }
-  const Coefficients fitted = fit_hermite(nodes);
+  const Coefficients fitted = fit_hermite(nodes).value_or(failed_fit);
   std::copy(fitted.begin(), fitted.end(), c);
 }
 
@@ -44,7 +52,13 @@ void bicubic_int_1(const std::int32_t& n, const double* x, const double* y, doub
   if (n != LocalBicubic::size) return;
   std::array<Point, LocalBicubic::size> points;
   for (std::size_t k = 0; k < points.size(); ++k) points[k] = {x[k], y[k]};
-  const LocalBicubic bicubic = prepare_bicubic(points);
+  // Without factors, the pivots 0 take the matrix for a map from values to coefficients.
+  LocalBicubic bicubic{};
+  if (const auto prepared = prepare_bicubic(points)) {
+    bicubic = *prepared;
+  } else {
+    bicubic.matrix.fill(std::numeric_limits<double>::quiet_NaN());
+  }
   std::copy(bicubic.matrix.begin(), bicubic.matrix.end(), a);
   std::copy(bicubic.pivots.begin(), bicubic.pivots.end(), ipiv);
 }

@@ -44,9 +44,18 @@ SaturatedState refused(double T) {
   return state;
 }
 
+/// A state that is not finite counts as refused; other properties may be infinite.
+MaybeFailure check_finite(const NodeState& x) {
+  for (const double value : {x.P, x.T, x.v, x.d, x.h, x.s, x.u}) {
+    if (!std::isfinite(value)) return Failure("Gridova: the host's saturated state is not finite");
+  }
+  return std::nullopt;
+}
+
 SaturatedState ask_host(double T, double q, MaybeFailure& first_failure) {
   NodeState state{};
-  const MaybeFailure failure = host::allprops("Tq", T, q, state);
+  MaybeFailure failure = host::allprops("Tq", T, q, state);
+  if (!failure) failure = check_finite(state);
   if (!first_failure) first_failure = failure;
   return failure ? refused(T) : saturated(state);
 }

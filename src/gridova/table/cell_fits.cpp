@@ -29,7 +29,7 @@ struct Stencil {
 
   /// One sample of each state, handed to `fit` as those of the nodes and those of the corners.
   template <class SampleOf, class Fit>
-  Coefficients apply(SampleOf sample_of, Fit fit) const {
+  std::optional<Coefficients> apply(SampleOf sample_of, Fit fit) const {
     using Kind = decltype(sample_of(*states[0]));
     std::array<Kind, max_fit_nodes + corner_count> samples;
     std::transform(all().begin(), all().end(), samples.begin(),
@@ -42,9 +42,8 @@ struct Stencil {
 Stencil stencil_of(Method method, const MeshZone& zone, const KdTree& tree,
                    std::span<const NodeState> states, std::size_t element) {
   Stencil stencil{{}, fit_node_count(method)};
-  std::array<KdMatch, max_fit_nodes> matches;
-  const auto nearest =
-      nearest_points(tree, zone.xc[element], std::span(matches).first(stencil.node_count));
+  std::array<KdMatch, sought_node_count(Method::bicubic1)> matches;
+  const auto nearest = fit_nodes(method, tree, zone.xc[element], matches);
   if (nearest.size() < stencil.node_count) {
     throw TableError("Gridova: the point of a mesh element is too far from the nodes");
   }
@@ -61,7 +60,7 @@ double cross_derivative(const NodeState& node) {
 }
 
 template <class SampleOf>
-Coefficients fit_through(const Stencil& stencil, Basis basis, SampleOf sample_of) {
+std::optional<Coefficients> fit_through(const Stencil& stencil, Basis basis, SampleOf sample_of) {
   return stencil.apply(sample_of,
                        [&](auto nodes, auto corners) { return fit_values(basis, nodes, corners); });
 }
@@ -85,33 +84,53 @@ bool has_slopes(Polynomial energy, std::span<const HermiteSample> corners,
 
 /// Where cells are long and narrow, the nearest nodes lie in a row or two, and their values say
 /// nothing of the slope across. Such a cell gets its polynomial from its own corners.
-Coefficients with_sound_slopes(Polynomial energy, std::span<const HermiteSample> corners) {
+std::optional<Coefficients> with_sound_slopes(Polynomial energy,
+                                              std::span<const HermiteSample> corners) {
   const bool sound = has_slopes(energy, corners, &HermiteSample::f_x, &Derivatives::f_x) &&
                      has_slopes(energy, corners, &HermiteSample::f_y, &Derivatives::f_y);
   return sound ? energy.a : fit_corners(energy.basis, corners);
 }
 
 /// u(v, s)
-Coefficients fit_energy(Method method, const Stencil& stencil) {
+std::optional<Coefficients> fit_energy(Method method, const Stencil& stencil) {
   const Basis basis = energy_basis(method);
-  return stencil.apply(energy_and_slopes_of, [&](auto nodes, auto corners) {
-    if (method == Method::bicubic1) return fit_hermite(nodes.template first<4>(), corners);
-    const Coefficients through_values = fit_through(stencil, basis, energy_of);
-    if (method == Method::bilinear) return through_values;
-    return with_sound_slopes({basis, through_values}, corners);
-  });
+  return stencil.apply(energy_and_slopes_of,
+                       [&](auto nodes, auto corners) -> std::optional<Coefficients> {
+                         if (method == Method::bicubic1)
+                           return fit_hermite(nodes.template first<4>(), corners);
+                         const auto through_values = fit_through(stencil, basis, energy_of);
+                         if (!through_values || method == Method::bilinear) return through_values;
+                         return with_sound_slopes({basis, *through_values}, corners);
+                       });
 }
 
 /// A property in (v, u). Where the host has none, the polynomial is the undefined value.
-Coefficients fit_transport(Method method, const Stencil& stencil, double NodeState::*property) {
+std::optional<Coefficients> fit_transport(Method method, const Stencil& stencil,
+                                          double NodeState::*property) {
   const auto lacks_it = [&](const NodeState* node) { return node->*property == undefined; };
-  if (std::any_of(stencil.all().begin(), stencil.all().end(), lacks_it)) return {undefined};
+  if (std::any_of(stencil.all().begin(), stencil.all().end(), lacks_it)) {
+    return Coefficients{undefined};
+  }
   return fit_through(stencil, transport_basis(method), [&](const NodeState& node) {
     return Sample{{node.v, node.u}, node.*property};
   });
 }
 
+/// Throws `TableError` for a fit that failed.
+Coefficients required(const std::optional<Coefficients>& fit, std::string_view polynomial,
+                      std::size_t zone, std::size_t element) {
+  if (fit) return *fit;
+  throw TableError("Gridova: the fit of " + std::string(polynomial) + " failed in element " +
+                   std::to_string(element + 1) + " of zone " + std::to_string(zone + 1));
+}
+
 }  // namespace
+
+std::span<const KdMatch> fit_nodes(Method method, const KdTree& tree, Point at,
+                                   std::span<KdMatch> matches) {
+  const auto nearest = nearest_points(tree, at, matches.first(sought_node_count(method)));
+  return nearest.first(std::min(nearest.size(), fit_node_count(method)));
+}
 
 Method required_method(const Settings& settings) {
   const std::string_view name = settings.intpol_method.trimmed();
@@ -119,15 +138,16 @@ Method required_method(const Settings& settings) {
   throw TableError(std::string(unsupported_method).append(name));
 }
 
-void fit_cells(Method method, const MeshZone& zone, const KdTree& tree,
+void fit_cells(Method method, std::size_t z, const MeshZone& zone, const KdTree& tree,
                std::span<const NodeState> states, ZoneLists& lists) {
   const std::size_t count = zone.xc.size();
   for (auto* polynomials : {&lists.cu, &lists.cmu, &lists.ck}) polynomials->resize(count);
-  for (std::size_t element = 0; element < count; ++element) {
-    const Stencil stencil = stencil_of(method, zone, tree, states, element);
-    lists.cu[element] = fit_energy(method, stencil);
-    lists.cmu[element] = fit_transport(method, stencil, &NodeState::eta);
-    lists.ck[element] = fit_transport(method, stencil, &NodeState::lambda);
+  for (std::size_t e = 0; e < count; ++e) {
+    const Stencil stencil = stencil_of(method, zone, tree, states, e);
+    lists.cu[e] = required(fit_energy(method, stencil), "u(v, s)", z, e);
+    lists.cmu[e] = required(fit_transport(method, stencil, &NodeState::eta), "eta(v, u)", z, e);
+    lists.ck[e] =
+        required(fit_transport(method, stencil, &NodeState::lambda), "lambda(v, u)", z, e);
   }
 }
 

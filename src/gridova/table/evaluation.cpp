@@ -33,11 +33,13 @@ MaybeFailure follow(const Table& table, const Road& road, const Request& request
   return answer_by_interpolation(table, zones, *input, road.type, request.wanted, answer);
 }
 
+Failure no_table() { return Failure("Gridova: no look-up table has been generated or loaded..."); }
+
 }  // namespace
 
 MaybeFailure evaluate(const Table& table, const Road& road, const Request& request,
                       Answer& answer) {
-  if (!table.complete) return Failure("Gridova: no look-up table has been generated or loaded...");
+  if (!table.complete) return no_table();
   if (road.zone >= table.msh.size()) return Failure("Gridova: the table has no such zone...");
 
   const auto reset = [&] {
@@ -51,12 +53,14 @@ MaybeFailure evaluate(const Table& table, const Road& road, const Request& reque
   return failure;
 }
 
+/// Without a table, a type that was set but is not supported is the more helpful answer.
 MaybeFailure evaluate(const Request& request, Answer& answer) {
   const Table& table = current_table();
   const Settings& settings = table.complete ? table.settings : current_settings();
   const auto type = table.complete ? table.type : parse_table_type(settings.table_type.padded());
-  if (!type) return unsupported_type(settings);
-  return evaluate(table, {*type}, request, answer);
+  if (type) return evaluate(table, {*type}, request, answer);
+  if (!table.complete && settings.table_type == unset_text<32>()) return no_table();
+  return unsupported_type(settings);
 }
 
 }  // namespace gridova

@@ -41,8 +41,23 @@ void trace_zone(std::size_t z, const MeshZone& zone, std::size_t coefficients) {
   trace(" Elements and nodes ", zone.nel, zone.nnod);
 }
 
+bool has_finite_state(const SatPoint& point) {
+  const auto finite = [](const SaturatedState& x) {
+    return std::isfinite(x.P) && std::isfinite(x.T) && std::isfinite(x.v) && std::isfinite(x.d) &&
+           std::isfinite(x.h) && std::isfinite(x.s) && std::isfinite(x.u);
+  };
+  return finite(point.liquid) && finite(point.vapour);
+}
+
 void require_storable(const Table& table) {
   if (table.ptc.empty()) throw TableError("Gridova: there is no table to store");
+  const FluidConstants& fluid = table.constants;
+  const bool finite = std::isfinite(fluid.mw) && std::isfinite(fluid.tcr) &&
+                      std::isfinite(fluid.pcr) && std::isfinite(fluid.tlowfluid) &&
+                      std::isfinite(fluid.thighfluid) &&
+                      std::all_of(table.saturation.sat.begin(), table.saturation.sat.end(),
+                                  [](const SatPoint& point) { return has_finite_state(point); });
+  if (!finite) throw TableError("Gridova: the table holds a number that is not finite");
   if (table.ptc.size() > 1 && table.is_twophase[0] == table.is_twophase[1]) {
     throw TableError("Gridova: a table file needs exactly one of zones 1 and 2 to be two-phase");
   }
@@ -50,8 +65,9 @@ void require_storable(const Table& table) {
 
 std::string_view fault_of(const MeshZone& zone, const ZoneLists& lists) {
   if (!has_sound_lists(zone)) return "the lists of a zone do not describe a triangle mesh";
-  const bool finite =
-      is_finite(lists.pxy) && std::all_of(lists.nodes.begin(), lists.nodes.end(), has_finite_state);
+  const bool finite = is_finite(lists.pxy) &&
+                      std::all_of(lists.nodes.begin(), lists.nodes.end(),
+                                  [](const NodeList& node) { return has_finite_state(node); });
   return finite ? "" : "a node of a zone is not finite";
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -34,6 +35,10 @@ std::size_t coefficients_of_code(std::string_view code);
 
 /// Describes a zone whose counts have been read, if diagnostic lines are on.
 void trace_zone(std::size_t z, const MeshZone& zone, std::size_t coefficients);
+
+/// P, T, v, d, h, s and u of both phases are finite, as those of a node; a host may well give an
+/// infinite cp.
+bool has_finite_state(const SatPoint& point);
 
 /// Throws `TableError` unless a file can hold the table so that it reads back the same.
 void require_storable(const Table& table);
@@ -136,9 +141,24 @@ void zone_records(File& file, AnyTable& table, std::size_t z, std::size_t coeffi
   }
 }
 
+/// A file that reads fails unless the values it has read are finite.
+template <class File, class... Reals>
+void require_finite(const File& file, const Reals&... values) {
+  if constexpr (File::reads) {
+    if (!(std::isfinite(values) && ...)) file.fail("a finite number is expected");
+  }
+}
+
+/// One record of reals, which must be finite.
+template <class File, class... Reals>
+void finite_record(File& file, Reals&... values) {
+  file.record(values...);
+  require_finite(file, values...);
+}
+
 template <class File, class Constants>
 void constants_record(File& file, Constants& fluid) {
-  file.record(fluid.mw, fluid.tcr, fluid.pcr, fluid.tlowfluid, fluid.thighfluid);
+  finite_record(file, fluid.mw, fluid.tcr, fluid.pcr, fluid.tlowfluid, fluid.thighfluid);
 }
 
 /// The minimum and the maximum of each variable.
@@ -146,6 +166,7 @@ template <class File, class AnyRanges>
 void ranges_record(File& file, AnyRanges& mfac) {
   auto values = std::bit_cast<std::array<double, 2 * variable_count>>(mfac);
   file.list(values);
+  for (const double value : values) require_finite(file, value);
   if constexpr (File::reads) mfac = std::bit_cast<Ranges>(values);
 }
 

@@ -24,9 +24,9 @@ void header_records(File& file, AnyTable& table) {
   file.record(settings.intpol_method);
   file.record(settings.search_alg);
   file.record(settings.table_props);
-  file.record(settings.x_min, settings.x_max);
-  file.record(settings.y_min, settings.y_max);
-  file.record(settings.mesh_spacing);
+  finite_record(file, settings.x_min, settings.x_max);
+  finite_record(file, settings.y_min, settings.y_max);
+  finite_record(file, settings.mesh_spacing);
   zone_count_records(file, table);
 }
 
@@ -42,24 +42,21 @@ void saturation_records(File& file, Line& line) {
   for (auto& point : line.sat) {
     auto values = std::bit_cast<std::array<double, saturation_values>>(point);
     file.list(values);
-    if constexpr (File::reads) point = std::bit_cast<SatPoint>(values);
+    if constexpr (File::reads) {
+      point = std::bit_cast<SatPoint>(values);
+      if (!has_finite_state(point)) file.fail("a saturated state is not finite");
+    }
   }
 }
 
 template <class File, class Zone>
 void mesh_plane_records(File& file, Zone& zone) {
-  const auto finite_record = [&](auto&... values) {
-    file.record(values...);
-    if constexpr (File::reads) {
-      if (!(std::isfinite(values) && ...)) file.fail("a finite number is expected");
-    }
-  };
   for (auto* map : {&zone.xmap, &zone.ymap}) {
-    finite_record(map->slope);
-    finite_record(map->offset);
+    finite_record(file, map->slope);
+    finite_record(file, map->offset);
   }
   if constexpr (File::reads) zone.xy.resize(zone.nnod);
-  for (auto& node : zone.xy) finite_record(node.x, node.y);
+  for (auto& node : zone.xy) finite_record(file, node.x, node.y);
 }
 
 template <class File, class AnyTable, class AnyRanges>

@@ -1,5 +1,6 @@
 #include "gridova/table/host_session.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "gridova/host.hpp"
@@ -62,7 +63,12 @@ Session::~Session() {
 void Session::select_fluid(const Settings& settings) {
   select_units("SI").throw_if_error();
 
-  const std::string_view model = settings.database.trimmed(), fluid = settings.fluid.trimmed();
+  // A name that was never set holds NULs, which a host would take for the end of its text.
+  Settings::Word model_name = settings.database, fluid_name = settings.fluid;
+  for (Settings::Word* name : {&model_name, &fluid_name}) {
+    std::replace(name->data(), name->data() + name->size(), '\0', ' ');
+  }
+  const std::string_view model = model_name.trimmed(), fluid = fluid_name.trimmed();
   const std::int32_t count = 1;
   auto concentrations = settings.conc;
   Reply reply;

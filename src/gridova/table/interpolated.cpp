@@ -5,6 +5,7 @@
 
 #include "gridova/cell/fit.hpp"
 #include "gridova/saturation/states.hpp"
+#include "gridova/table/text_records.hpp"
 #include "gridova/tree/kd_search.hpp"
 
 namespace gridova {
@@ -33,7 +34,13 @@ std::optional<Neighbourhood> neighbourhood_in(const Table& table, std::size_t zo
   const auto centre = nearest_point(*table.ptc[zone].trees[index_of(pair)], position);
   if (!centre) return std::nullopt;
 
-  const Point xy = table.msh[zone].xy[centre->index()];
+  // Where the node's state puts it in the mesh plane, by the maps of the zone. Which neighbours it
+  // has can turn on the last digits, so its state is taken as the table file holds it: a loaded
+  // table then answers as the generated one.
+  const MeshZone& mesh = table.msh[zone];
+  const NodeList& node = table.ptc[zone].nodes[centre->index()];
+  const Point xy{mesh.xmap.coordinate(as_fixed_record(node[slot::v])),
+                 mesh.ymap.coordinate(as_fixed_record(node[slot::T]))};
   std::array<KdMatch, 1 + neighbour_count> matches;
   if (nearest_points(*table.itree[zone], xy, matches).size() < matches.size()) return std::nullopt;
 
@@ -105,19 +112,26 @@ MaybeFailure set_properties(const Table& table, const Neighbourhood& around, Mas
   return std::nullopt;
 }
 
-/// The bicubic polynomial in the two variables of the pair, at the state.
-auto bicubic_interpolation(const Table& table, const Neighbourhood& around, Pair pair,
-                           Point values) {
+/// The bicubic polynomial through the neighbours, at the state.
+struct BicubicAt {
+  LocalBicubic bicubic;
+  Point at;
+
+  double operator()(const Values& f) const { return interpolate(bicubic, f, at); }
+};
+
+/// In the two variables of the pair. None if LAPACK refuses the fit.
+std::optional<BicubicAt> bicubic_interpolation(const Table& table, const Neighbourhood& around,
+                                               Pair pair, Point values) {
   const PairDefinition& axes = definition(pair);
   const Values x = values_around(table, around, slot_of(axes.first));
   const Values y = values_around(table, around, slot_of(axes.second));
   std::array<Point, neighbour_count> points;
   for (std::size_t i = 0; i < neighbour_count; ++i) points[i] = {x[i], y[i]};
 
-  const Point at{to_listed(axes.first, values.x), to_listed(axes.second, values.y)};
-  return [at, bicubic = prepare_bicubic(points)](const Values& f) {
-    return interpolate(bicubic, f, at);
-  };
+  const auto bicubic = prepare_bicubic(points);
+  if (!bicubic) return std::nullopt;
+  return BicubicAt{*bicubic, {to_listed(axes.first, values.x), to_listed(axes.second, values.y)}};
 }
 
 /// The mean with the weights d^-5, d being a neighbour's distance from the centre.
@@ -171,8 +185,9 @@ MaybeFailure answer_by_interpolation(const Table& table, const ZoneOrder& zones,
   if (type == TableType::shepard) {
     return set_properties(table, around, wanted, shepard_interpolation(around), answer);
   }
-  return set_properties(table, around, wanted,
-                        bicubic_interpolation(table, around, input.pair, values), answer);
+  const auto bicubic = bicubic_interpolation(table, around, input.pair, values);
+  if (!bicubic) return Failure("Gridova: the fit through the neighbours failed...");
+  return set_properties(table, around, wanted, *bicubic, answer);
 }
 
 }  // namespace gridova

@@ -23,18 +23,11 @@ void name_after_sampled_fluid(Settings& settings) {
 
 ZoneLists make_lists(const Table& table, std::size_t z, std::span<const NodeState> states) {
   ZoneLists lists;
-  fit_cells(table.method, table.msh[z], *table.itree[z], states, lists);
+  fit_cells(table.method, z, table.msh[z], *table.itree[z], states, lists);
   lists.nodes = list_nodes(states);
   lists.pxy = place_nodes(lists.nodes, table.mfac, table.is_twophase[z]);
   lists.trees = build_pair_trees(lists.pxy.view());
   return lists;
-}
-
-void write_mapped_plot(const Table& table, NodeStates states) {
-  for (auto& zone : states) {
-    for (NodeState& state : zone) normalise(state, table.mfac);
-  }
-  write_plot("gdvmesh_mapped.tec", table.msh, states);
 }
 
 }  // namespace
@@ -45,15 +38,16 @@ Table generate_table(const Settings& settings) {
   table.type = parse_table_type(settings.table_type.padded());
   name_after_sampled_fluid(table.settings);
 
-  NodeStates states = sample_host(table);
+  const NodeStates states = sample_host(table);
   write_plot("gdvmesh.tec", table.msh, states);
+  // The second plot follows the first at once, so that a failure later leaves the two together.
   table.mfac = find_ranges(states);
+  write_plot("gdvmesh_mapped.tec", table.msh, states, &table.mfac);
   require_usable(table.mfac);
   table.itree = build_mesh_trees(table.msh);
   for (std::size_t z = 0; z < states.size(); ++z) {
     table.ptc.push_back(make_lists(table, z, states[z]));
   }
-  write_mapped_plot(table, std::move(states));
   table.complete = true;
 
   const std::string path(settings.tabfile.trimmed());

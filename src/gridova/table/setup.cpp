@@ -105,4 +105,13 @@ void generate_current_table() { attempt(generate_table, Attempt::failed); }
 
 void load_current_table() { attempt(load_table, Attempt::failed); }
 
+void forget_all() {
+  waiting = Waiting::nothing;
+  last_attempt = Attempt::succeeded;
+  given_table_settings = {};
+  current_settings() = {};
+  current_table() = {};
+  debug = ORVALIS_FALSE;
+}
+
 }  // namespace gridova

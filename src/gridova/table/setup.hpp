@@ -29,4 +29,7 @@ bool table_settings_stored();
 void generate_current_table();
 void load_current_table();
 
+/// Returns to the state at load: no settings, nothing waits, no table, no diagnostic lines.
+void forget_all();
+
 }  // namespace gridova

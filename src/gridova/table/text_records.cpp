@@ -10,6 +10,11 @@ constexpr int fixed_decimals = 14;
 
 }  // namespace
 
+double as_fixed_record(double value) {
+  const auto field = support::exponent_field(value, fixed_width, fixed_decimals);
+  return support::parse_real_field(field, fixed_decimals).value_or(value);
+}
+
 /// A text must stay on its line. If it has no word, the reader would take that of the next line, so
 /// a slash stands for it: a word ends there.
 std::string_view TextWriter::as_word(std::string_view text) {
@@ -26,8 +31,16 @@ double TextReader::take_fixed(std::string_view& rest) const {
   const std::string_view field = rest.substr(0, fixed_width);
   rest.remove_prefix(field.size());
   if (support::trimmed(field).empty()) fail("a number is missing");
+  const std::string_view number = field.substr(field.find_first_not_of(' '));
+  if (field.size() < fixed_width || number.find(' ') != number.npos) {
+    fail("a number does not fill its 22 columns");
+  }
   if (const auto value = support::parse_real_field(field, fixed_decimals)) return *value;
   fail("a number is expected");
+}
+
+void TextReader::require_blank(std::string_view rest) const {
+  if (!support::trimmed(rest).empty()) fail("a line holds more than its numbers");
 }
 
 }  // namespace gridova

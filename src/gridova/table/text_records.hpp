@@ -11,6 +11,9 @@
 
 namespace gridova {
 
+/// A number as a fixed-format record holds it, to 14 digits.
+double as_fixed_record(double value);
+
 class TextWriter {
  public:
   static constexpr bool reads = false;
@@ -84,10 +87,14 @@ class TextReader : public support::RecordReader {
     std::string_view rest;
     for (std::size_t row = 0; row < shape.rows; ++row) {
       for (std::size_t column = 0; column < shape.columns; ++column) {
-        if (column % shape.per_line == 0) rest = line();
+        if (column % shape.per_line == 0) {
+          require_blank(rest);
+          rest = line();
+        }
         at(row, column) = take_fixed(rest);
       }
     }
+    require_blank(rest);
   }
 
  private:
@@ -99,8 +106,12 @@ class TextReader : public support::RecordReader {
     text = word();
   }
 
-  /// Takes the first field off what is left of a line.
+  /// Takes the first field off what is left of a line. It has its full width, and its number
+  /// fills it to the right, without a blank inside.
   double take_fixed(std::string_view& rest) const;
+
+  /// What follows the last field of a line, where a shifted number would have left something.
+  void require_blank(std::string_view rest) const;
 };
 
 }  // namespace gridova

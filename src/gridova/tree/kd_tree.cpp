@@ -2,6 +2,8 @@
 #include "gridova/tree/kd_tree.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <numeric>
 #include <utility>
@@ -10,6 +12,13 @@ namespace gridova {
 namespace {
 
 constexpr std::size_t max_leaf_size = 13;
+
+/// Cuts at the mean can be lopsided: points that grow geometrically lose only a few to each cut.
+/// Beyond this depth a range is cut at its median instead, which halves it, so that no tree is
+/// deeper than about 3 log2 N and the recursion of building and searching stays short.
+int max_mean_depth(std::int32_t point_count) {
+  return 2 * std::bit_width(static_cast<std::uint32_t>(std::max(point_count, 1))) + 8;
+}
 
 using Numbers = std::span<std::int32_t>;
 
@@ -55,29 +64,59 @@ int widest_coordinate(const KdInterval* box, int dimension) {
   return static_cast<int>(std::max_element(box, box + dimension, narrower) - box);
 }
 
-Cut cut_at_mean(PointSet points, Numbers numbers, const KdInterval* box) {
-  const int coordinate = widest_coordinate(box, points.dimension);
+/// Where the sum of the coordinates overflows, each is divided by the count before it is added.
+double mean_of(PointSet points, Numbers numbers, int coordinate) {
+  const auto count = static_cast<double>(numbers.size());
   double sum = 0;
   for (const std::int32_t number : numbers) sum += points.point(number)[coordinate];
-  const double mean = sum / static_cast<double>(numbers.size());
-  return {coordinate, partition(points, numbers, coordinate, mean)};
+  if (std::isfinite(sum)) return sum / count;
+  double mean = 0;
+  for (const std::int32_t number : numbers) mean += points.point(number)[coordinate] / count;
+  return mean;
+}
+
+Cut cut_at_mean(PointSet points, Numbers numbers, const KdInterval* box) {
+  const int coordinate = widest_coordinate(box, points.dimension);
+  return {coordinate, partition(points, numbers, coordinate, mean_of(points, numbers, coordinate))};
 }
 
 /// An estimated box can be widest where the points do not differ, and rounding can put a mean
-/// beyond all of them. The last resort divides any points that do not coincide.
+/// beyond all of them. Then the middle of the exact bounds is tried, and the last resort divides
+/// any points that do not coincide.
 Cut find_cut(PointSet points, Numbers numbers, KdInterval* box) {
   Cut cut = cut_at_mean(points, numbers, box);
   if (cut.divides(numbers)) return cut;
   measure(points, numbers, box);
   cut = cut_at_mean(points, numbers, box);
   if (cut.divides(numbers)) return cut;
-  return {cut.coordinate, partition(points, numbers, cut.coordinate, box[cut.coordinate].lower)};
+  const KdInterval bounds = box[cut.coordinate];
+  cut.left_count =
+      partition(points, numbers, cut.coordinate, 0.5 * bounds.lower + 0.5 * bounds.upper);
+  if (cut.divides(numbers)) return cut;
+  return {cut.coordinate, partition(points, numbers, cut.coordinate, bounds.lower)};
 }
 
-void branch(KdTree& tree, KdNode& node, Cut cut) {
+/// Half of the points, by their widest coordinate, whatever their values. Those that are not a
+/// number count as the largest.
+Cut cut_at_median(PointSet points, Numbers numbers, KdInterval* box) {
+  measure(points, numbers, box);
+  const int coordinate = widest_coordinate(box, points.dimension);
+  const auto lower = [&](std::int32_t a, std::int32_t b) {
+    const double x = points.point(a)[coordinate], y = points.point(b)[coordinate];
+    return x < y || (std::isnan(y) && !std::isnan(x));
+  };
+  const auto half = static_cast<std::int32_t>(numbers.size() / 2);
+  std::nth_element(numbers.begin(), numbers.begin() + half, numbers.end(), lower);
+  return {coordinate, half};
+}
+
+const KdNode* build_at_depth(KdTree& tree, std::int32_t first, std::int32_t last,
+                             const KdNode* parent, int depth);
+
+void branch(KdTree& tree, KdNode& node, Cut cut, int depth) {
   node.cut_dimension = cut.coordinate + 1;
-  node.left = build_range(tree, node.first, node.first + cut.left_count - 1, &node);
-  node.right = build_range(tree, node.first + cut.left_count, node.last, &node);
+  node.left = build_at_depth(tree, node.first, node.first + cut.left_count - 1, &node, depth + 1);
+  node.right = build_at_depth(tree, node.first + cut.left_count, node.last, &node, depth + 1);
   node.left_cut_value = node.left->box[cut.coordinate].upper;
   node.right_cut_value = node.right->box[cut.coordinate].lower;
   node.cut_value = 0.5 * (node.left_cut_value + node.right_cut_value);
@@ -85,6 +124,25 @@ void branch(KdTree& tree, KdNode& node, Cut cut) {
     node.box[k] = {std::min(node.left->box[k].lower, node.right->box[k].lower),
                    std::max(node.left->box[k].upper, node.right->box[k].upper)};
   }
+}
+
+const KdNode* build_at_depth(KdTree& tree, std::int32_t first, std::int32_t last,
+                             const KdNode* parent, int depth) {
+  if (last < first) return nullptr;
+  KdNode& node = new_node(tree, first, last);
+  const Numbers numbers = Numbers(tree.index).subspan(first - 1, last - first + 1);
+  const bool small = numbers.size() <= max_leaf_size;
+  if (small || !parent) {
+    measure(tree.points, numbers, node.box);
+  } else {
+    estimate(tree.points, numbers, *parent, node.box);
+  }
+  if (small) return &node;
+  const Cut cut = depth < max_mean_depth(tree.points.count)
+                      ? find_cut(tree.points, numbers, node.box)
+                      : cut_at_median(tree.points, numbers, node.box);
+  if (cut.divides(numbers)) branch(tree, node, cut, depth);
+  return &node;
 }
 
 }  // namespace
@@ -137,20 +195,7 @@ void select_rank(PointSet points, Numbers numbers, int coordinate, std::ptrdiff_
 
 const KdNode* build_range(KdTree& tree, std::int32_t first, std::int32_t last,
                           const KdNode* parent) {
-  if (last < first) return nullptr;
-  KdNode& node = new_node(tree, first, last);
-  const Numbers numbers = Numbers(tree.index).subspan(first - 1, last - first + 1);
-  const bool small = numbers.size() <= max_leaf_size;
-  if (small || !parent) {
-    measure(tree.points, numbers, node.box);
-  } else {
-    estimate(tree.points, numbers, *parent, node.box);
-  }
-  if (small) return &node;
-  if (const Cut cut = find_cut(tree.points, numbers, node.box); cut.divides(numbers)) {
-    branch(tree, node, cut);
-  }
-  return &node;
+  return build_at_depth(tree, first, last, parent, 0);
 }
 
 void copy_points(KdTree& tree) {

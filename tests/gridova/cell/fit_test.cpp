@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/allocations.hpp"
@@ -96,7 +97,7 @@ TEST(Fit, SingularNodesGiveTheTermsOfLowDegree) {
     // A row of m + 1 nodes says no more than one of m.
     const auto nodes = samples(m - 1, lattice(m + 1, m * m, origin, step));
     Coefficients a;
-    EXPECT_EQ(test::allocations_during([&] { a = fit_values(basis, nodes); }), 0u);
+    EXPECT_EQ(test::allocations_during([&] { a = fit_values(basis, nodes).value(); }), 0u);
     expect_degree(m - 1, basis, a);
     EXPECT_EQ(a[m * m - 1], 0);
   }
@@ -105,18 +106,37 @@ TEST(Fit, SingularNodesGiveTheTermsOfLowDegree) {
 TEST(Fit, SpareNodesOnlyCountWhenTheOthersAreSingular) {
   const auto corners = samples(1, lattice(2, 3, origin, step));
   const auto in_a_row = samples(1, lattice(4, 4, origin, step));
-  expect_degree(1, Basis::bilinear, fit_values(Basis::bilinear, in_a_row, corners));
+  expect_degree(1, Basis::bilinear, fit_values(Basis::bilinear, in_a_row, corners).value());
 
   const auto regular = samples(2, lattice(2, 4, origin, step));
   EXPECT_EQ(fit_values(Basis::bilinear, regular, corners), fit_values(Basis::bilinear, regular));
+}
+
+// Without cross derivatives, the values and slopes at three corners are 9 conditions for the 10
+// terms of total degree 3: then the 6 of degree 2 are fitted, which they determine.
+TEST(Fit, FewerConditionsThanTermsFitFewerTerms) {
+  std::vector<HermiteSample> corners;
+  for (const Point& point : lattice(2, 3, origin, step))
+    corners.push_back(sample_of_degree(2, point));
+  for (HermiteSample& corner : corners) corner.f_xy = NAN;
+  std::optional<Coefficients> a;
+  EXPECT_EQ(test::stdout_of([&] { a = fit_corners(Basis::bicubic, corners); }), "");
+  ASSERT_TRUE(a);
+  expect_degree(2, Basis::bicubic, *a);
+  for (const HermiteSample& corner : corners) {
+    const Derivatives fitted = derivatives_at({Basis::bicubic, *a}, corner.at);
+    EXPECT_NEAR(fitted.f_x * step.x, corner.f_x * step.x, 1e-6);
+    EXPECT_NEAR(fitted.f_y * step.y, corner.f_y * step.y, 1e-6);
+  }
+  EXPECT_FALSE(fit_corners(Basis::bicubic, {}));
 }
 
 TEST(Fit, TheConstantDoesNotLeakIntoTermsThatTheNodesCannotTellFromIt) {
   // On two rows, y^2 is a constant too.
   std::vector<Sample> nodes;
   for (const Point& point : lattice(5, 9, origin, step)) nodes.push_back({point, 4e5});
-  EXPECT_NEAR(value_at({Basis::biquadratic, fit_values(Basis::biquadratic, nodes)}, inside), 4e5,
-              1e-6);
+  EXPECT_NEAR(value_at({Basis::biquadratic, fit_values(Basis::biquadratic, nodes).value()}, inside),
+              4e5, 1e-6);
   nodes.assign(9, {inside, 4e5});
   EXPECT_EQ(fit_values(Basis::biquadratic, nodes), Coefficients{4e5});
 }
@@ -126,11 +146,11 @@ TEST(Fit, HermiteDoesWithoutCrossDerivativesAndWithCoincidentNodes) {
   for (int k = 0; k < 4; ++k) nodes[k] = sample_of_degree(3, lattice(2, 4, origin, step)[k]);
   auto unknown = nodes;
   for (HermiteSample& node : unknown) node.f_xy = NAN;
-  expect_degree(3, Basis::bicubic, fit_hermite(unknown));
+  expect_degree(3, Basis::bicubic, fit_hermite(unknown).value());
 
   const HermiteSample spare[] = {nodes[1], nodes[2], nodes[3]};
   nodes[1] = nodes[2] = nodes[0];
-  expect_degree(3, Basis::bicubic, fit_hermite(nodes, spare));
+  expect_degree(3, Basis::bicubic, fit_hermite(nodes, spare).value());
 }
 
 TEST(Fit, DataThatAreNoNumbersGiveNoNumbers) {
@@ -139,8 +159,8 @@ TEST(Fit, DataThatAreNoNumbersGiveNoNumbers) {
   bad_point[1].at.x = INFINITY;
   bad_value[1].f = NAN;
   const auto fit_both = [&] {
-    EXPECT_TRUE(std::isnan(fit_values(Basis::bilinear, bad_point)[0]));
-    EXPECT_TRUE(std::isnan(fit_values(Basis::bilinear, bad_value)[0]));
+    EXPECT_TRUE(std::isnan(fit_values(Basis::bilinear, bad_point).value()[0]));
+    EXPECT_TRUE(std::isnan(fit_values(Basis::bilinear, bad_value).value()[0]));
   };
   EXPECT_EQ(test::stdout_of(fit_both), "");
 }
@@ -188,6 +208,20 @@ TEST(Lapack, AnIllegalArgumentIsPrintedAndDoesNotEndTheProcess) {
             }),
             " ** On entry to DGETRF parameter number  1 had an illegal value\n");
   EXPECT_EQ(status, -1);
+
+  // b must have room for the solution, also where a has fewer rows than columns.
+  const std::array<double, 6> columns{1, 2, 3, 4, 5, 6};
+  std::array<double, 6> a = columns;
+  std::array<double, 3> b{1, 2, 0};
+  EXPECT_EQ(test::stdout_of([&] {
+              status = lapack::least_squares({a.data(), 2, 3}, {b.data(), 2, 1}, 1e-8);
+            }),
+            "");
+  EXPECT_NE(status, 0);
+  a = columns;
+  EXPECT_EQ(lapack::least_squares({a.data(), 2, 3}, {b.data(), 3, 1}, 1e-8), 0);
+  EXPECT_NEAR(1 * b[0] + 3 * b[1] + 5 * b[2], 1, 1e-12);
+  EXPECT_NEAR(2 * b[0] + 4 * b[1] + 6 * b[2], 2, 1e-12);
 }
 
 }  // namespace

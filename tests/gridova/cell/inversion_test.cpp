@@ -60,8 +60,9 @@ struct Cell {
       slopes.push_back(
           {{gas.v, gas.s}, gas.u(), -gas.P(), gas.T(), -gas.T() * gas.dP_dT() / gas.cv});
     }
-    a = method == Method::bicubic1 ? fit_hermite(std::span(slopes).first<4>())
-                                   : fit_values(energy_basis(method), values);
+    a = (method == Method::bicubic1 ? fit_hermite(std::span(slopes).first<4>())
+                                    : fit_values(energy_basis(method), values))
+            .value();
   }
 
   orvalis_array coefficients() { return {a.data(), 16, 1}; }

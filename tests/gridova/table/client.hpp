@@ -47,9 +47,10 @@ inline std::string use_table(std::string_view file) {
 }
 
 /// Generates a table whatever was set before: the same fluid twice would count only once.
-inline std::string generate(const TableSettings& table, std::string_view fluid = "carbon_dioxide") {
-  set_fluid("Velquor-smooth", "another fluid");
-  set_fluid("Velquor-smooth", fluid);
+inline std::string generate(const TableSettings& table, std::string_view fluid = "carbon_dioxide",
+                            std::string_view model = "Velquor-smooth") {
+  set_fluid(model, "another fluid");
+  set_fluid(model, fluid);
   return set_table(table);
 }
 

@@ -145,16 +145,59 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
   EXPECT_THAT(error_with(e2n, " 1 2 3 2 5 3"), HasSubstr("triangle mesh"));
   EXPECT_THAT(error_with(e2n + 3, " Infinity"), HasSubstr("finite"));
   EXPECT_THAT(error_with(lines.size() - 2, " 1 1 1 1 1 1 1 1 1 1 1"), HasSubstr("range of v"));
+
+  // Every number that the table uses is finite, and a fixed-format number has its 22 columns.
+  const std::string fixed = lines[zone + 5];
+  const struct {
+    std::size_t line;
+    std::string text;
+    std::size_t reported;  // the line of the failure: the last of its record
+  } damaged[] = {
+      {3, " NaN 304.21 7382430 216.59 900", 4},
+      {8, " 0 Infinity", 9},
+      {9, " -Infinity 0", 10},
+      {10, " NaN", 11},
+      {14, lines[14].substr(0, 25) + "        Infinity" + lines[14].substr(49), 18},
+      {lines.size() - 1, " NaN" + lines.back().substr(25), lines.size()},
+      {zone + 5, fixed.substr(1), zone + 6},                                   // cut short
+      {zone + 5, fixed.substr(0, 22) + " " + fixed.substr(22), zone + 6},      // shifted
+      {zone + 5, fixed.substr(0, 43) + " " + fixed.substr(43, 22), zone + 6},  // the last shifted
+  };
+  for (const auto& [line, text, reported] : damaged) {
+    EXPECT_THAT(error_with(line, text),
+                testing::AllOf(StartsWith("Gridova: table file bad.gdv, line " +
+                                          std::to_string(reported) + ": "),
+                               testing::AnyOf(HasSubstr("finite"), HasSubstr("22 columns"),
+                                              HasSubstr("more than its numbers"))))
+        << text;
+  }
   EXPECT_THAT(use_table(folder.path()), HasSubstr("cannot read"));
   EXPECT_EQ(answers(), before);
 }
 
+/// Files may grow so far while it lives.
+struct FileSizeLimit {
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{bytes, before.rlim_max};
+    ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signal_before);
+  }
+
+  rlimit before{};
+  void (*signal_before)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  bool ok;
+};
+
 TEST_F(FormattedFile, AFailedWriteLeavesTheOldFileWhole) {
   ASSERT_EQ(generate({.file = "co2.gdv"}), no_errors);
   const std::string before = content_of("co2.gdv");
-  const rlimit full_disk{before.size() / 2, RLIM_INFINITY};  // the plots still fit
-  std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full_disk), 0);
+  const FileSizeLimit full_disk(before.size() / 2);  // the plots still fit
+  ASSERT_TRUE(full_disk.ok);
   EXPECT_EQ(generate({.file = "co2.gdv"}, "methane"),
             "Gridova: cannot write the table file co2.gdv");
   EXPECT_EQ(content_of("co2.gdv"), before);
@@ -176,9 +219,17 @@ TEST_F(FormattedFile, IsTheSameUnderADecimalComma) {
                "END LC_NUMERIC\n");
   std::ignore = std::system("localedef -c -f ./characters -i ./definition ./comma 2>/dev/null");
   ::setenv("LOCPATH", folder.path().c_str(), 1);
-  if (!std::setlocale(LC_NUMERIC, "comma")) GTEST_SKIP() << "localedef made no locale";
-  ASSERT_EQ(std::to_string(0.5), "0,500000");
-  EXPECT_TRUE(all_files() == plain);
+  const std::string locale_before = std::setlocale(LC_NUMERIC, nullptr);
+  const auto in_comma_locale = [&] {
+    if (!std::setlocale(LC_NUMERIC, "comma")) return false;
+    EXPECT_EQ(std::to_string(0.5), "0,500000");
+    EXPECT_TRUE(all_files() == plain);
+    return true;
+  };
+  const bool ran = in_comma_locale();
+  std::setlocale(LC_NUMERIC, locale_before.c_str());
+  ::unsetenv("LOCPATH");
+  if (!ran) GTEST_SKIP() << "localedef made no locale";
 }
 
 TEST_F(FormattedFile, CanBeReadAndWrittenOnItsOwn) {

@@ -10,6 +10,7 @@
 #include "common/scratch_folder.hpp"
 #include "gridova/table/carbon_dioxide.hpp"
 #include "gridova/table/client.hpp"
+#include "gridova/table/setup.hpp"
 #include "gridova/table/spy_host.hpp"
 #include "support/file.hpp"
 
@@ -60,8 +61,14 @@ inline auto Near(double value, double tolerance) {
   return testing::DoubleNear(value, tolerance * std::abs(value));
 }
 
+/// Each test begins with the library as at load, the host as it is, and a mesh of `patch`.
 struct TableTest : testing::Test {
-  TableTest() { use_mesh(mesh_maker::one_zone(patch)); }
+  TableTest() {
+    gridova::forget_all();
+    spy = {};
+    use_mesh(mesh_maker::one_zone(patch));
+  }
+  ~TableTest() override { spy = {}; }
 
   ScratchFolder folder;
 };

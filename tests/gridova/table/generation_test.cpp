@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "gridova/table/accuracy.hpp"
+#include "gridova/table/cell_fits.hpp"
 #include "gridova/table/fixture.hpp"
 
 namespace test {
@@ -11,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using Generation = TableTest;
 
@@ -56,6 +58,9 @@ TEST_F(Generation, AFailureKeepsTheTableAndRestoresTheHost) {
   mesh_maker::write({gas}, "small");
   mesh_maker::write({gas, gas}, "two");
   mesh_maker::write({gas, gas, gas, gas}, "four");
+  mesh_maker::Zone huge = mesh_maker::one_zone(with_side(patch, 317))[0];
+  huge.unit.log_v *= 1e-303;  // the same nodes, at mesh coordinates of 1e303
+  mesh_maker::write({huge}, "huge");
   folder.write("broken", "title\nzones 1\nzone one\n");
 
   struct Case {
@@ -76,6 +81,7 @@ TEST_F(Generation, AFailureKeepsTheTableAndRestoresTheHost) {
       {{.mesh = "none"}, "", "1 to 3 zones"},
       {{.mesh = "four"}, "", "1 to 3 zones"},
       {{.method = "bicubic2", .mesh = "small"}, "", "too few nodes"},
+      {{.mesh = "huge"}, "", "too far from the nodes"},
       {{.file = "two.gdv", .mesh = "two"}, "", "one of zones 1 and 2"},
       {{.file = "no/folder", .mesh = "small"}, "", "cannot write the table file no/folder"},
   };
@@ -126,10 +132,26 @@ TEST_F(Generation, InOnePhaseAGapInTheLineFailsOnlyTheRequestsThatNeedIt) {
     EXPECT_FALSE(prop("pq", "t", model("Tq", 265, 0).P, 0).error.ok());
     EXPECT_FALSE(prop("tv", "q", 265, 0.06).error.ok());
     EXPECT_THAT(prop("tv", "p", 265, 0.06).value, Near(model("Tv", 265, 0.06).P, 1e-4));
+    AllProps with_q{.T = 265, .v = 0.06};
+    EXPECT_FALSE(with_q.solve("tv").error.ok()) << "the mask's q decides";
+    AllProps without_q{.T = 265, .v = 0.06};
+    without_q.mask[GRIDOVA_Q] = ORVALIS_FALSE;
+    EXPECT_TRUE(without_q.solve("tv").error.ok());
+    EXPECT_EQ(without_q.q, undefined);
     EXPECT_THAT(prop("pq", "t", model("Tq", 280, 0).P, 0).value, Near(280, 1e-5));
     EXPECT_EQ(prop("tv", "q", 280, 0.06).value, 1);
     ASSERT_EQ(use_table("gap.gdv"), no_errors);
   }
+}
+
+TEST_F(Generation, ASaturatedStateThatIsNotFiniteCountsAsRefused) {
+  spy.tamper = [](HostResults x) { x.P = x.pair == "Tq" ? INFINITY : x.P; };
+  ASSERT_EQ(generate({.file = "co2.gdv"}), no_errors) << "one zone of one phase";
+  EXPECT_EQ(use_table("co2.gdv"), no_errors);
+  EXPECT_FALSE(prop("tq", "p", 280, 1).error.ok());
+  use_mesh(dome_mesh());
+  EXPECT_EQ(generate({}),
+            "Gridova: no saturation line: Gridova: the host's saturated state is not finite");
 }
 
 TEST_F(Generation, FitsTwoPhasesWithoutTheHostsCrossDerivative) {
@@ -152,6 +174,54 @@ TEST_F(Generation, FitsTwoPhasesWithoutTheHostsCrossDerivative) {
   }
 }
 
+// Like many real hosts, this one has no theta, kappa and cv in two phases, so the nodes there give
+// no cross derivative of u(v, s). The polynomials that are fitted to the corners of a cell then
+// have fewer conditions than terms.
+TEST_F(Generation, EveryMethodFitsTwoPhasesWithAHostThatLacksTheirDerivatives) {
+  mesh_maker::select_fluid("Velquor-smooth-sparse", "carbon_dioxide");
+  const auto wet = mesh_maker::state("Tq", 281, 0.4), boiling = mesh_maker::state("Tq", 281, 0);
+  EXPECT_THAT((std::array{wet.theta, wet.kappa, wet.cv}), testing::Each(undefined));
+  EXPECT_NE(boiling.theta, undefined);
+  const auto states = states_on(dome_mesh(), 400);
+  const struct {
+    std::string_view type, method;
+    double P, refused;  // at most, the 99th percentile of its error and the share refused
+  } cases[] = {
+      {"consistent", "bicubic1", 1e-3, 0.01},     {"consistent", "bicubic2", 5e-3, 0.01},
+      {"consistent", "biquadratic", 2e-2, 0.01},  {"consistent", "bilinear", 0.2, 0.75},
+      {"non-consistent", "bicubic2", 5e-2, 0.02}, {"non-consistent-shepard", "bicubic2", 0.3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + std::string(c.method));
+    select_carbon_dioxide();
+    use_mesh(mesh_maker::three_zones(small_dome, mesh_maker::block_for(c.method)));
+    std::string error;
+    const std::string output = stdout_of([&] {
+      error =
+          generate({.type = c.type, .method = c.method}, "carbon_dioxide", "Velquor-smooth-sparse");
+    });
+    EXPECT_THAT(output, Not(HasSubstr("DGELSY")));
+    ASSERT_EQ(error, no_errors);
+    const Accuracy accuracy = measure(states);
+    EXPECT_LT(accuracy.percentile_99.P, c.P);
+    EXPECT_LE(accuracy.refused, c.refused);
+  }
+}
+
+// On an edge of a lattice the 4th and the 5th nearest node are equally far, and a search for 4
+// takes another one than a search for 16.
+TEST(CellFits, Bicubic1TakesTheFourNearestOfSixteen) {
+  std::vector<gridova::Point> lattice;
+  for (int k = 0; k < 16; ++k) lattice.push_back({k % 4 * 1.0, k / 4 * 1.0});
+  const auto tree = gridova::make_plane_tree(lattice);
+  const gridova::Point edge{0.5, 1};
+  std::array<gridova::KdMatch, 16> sixteen, room;
+  ASSERT_EQ(gridova::nearest_points(*tree, edge, sixteen).size(), 16u);
+  const auto taken = gridova::fit_nodes(gridova::Method::bicubic1, *tree, edge, room);
+  ASSERT_EQ(taken.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(taken[k].number, sixteen[k].number);
+  EXPECT_EQ(gridova::fit_nodes(gridova::Method::biquadratic, *tree, edge, room).size(), 9u);
+}
+
 TEST_F(Generation, WhatTheHostLacksStaysUndefined) {
   const double limit = model("Tv", 350, 0.012).P;
   spy.tamper = [&](HostResults x) { x.eta = x.P > limit ? undefined : x.eta; };
@@ -161,6 +231,17 @@ TEST_F(Generation, WhatTheHostLacksStaysUndefined) {
     EXPECT_EQ(prop("tv", "eta", 350, 0.012).value, undefined) << type;
     EXPECT_GT(prop("tv", "eta", 345, 0.0145).value, 0) << type;
     EXPECT_GT(prop("tv", "lambda", 350, 0.012).value, 0) << type;
+  }
+}
+
+TEST_F(Generation, AFailureAfterTheMapsLeavesBothPlotsOfTheNewMesh) {
+  ASSERT_EQ(generate({}), no_errors);
+  mesh_maker::Zone far = mesh_maker::one_zone(with_side(patch, 5))[0];
+  far.unit.log_v *= 1e-303;  // squared distances overflow: no node is near a cell's point
+  use_mesh({far});
+  EXPECT_THAT(generate({}), HasSubstr("too far from the nodes"));
+  for (const std::string_view plot : {"gdvmesh.tec", "gdvmesh_mapped.tec"}) {
+    EXPECT_THAT(content_of(std::string(plot)), HasSubstr("N=          25,")) << plot;
   }
 }
 

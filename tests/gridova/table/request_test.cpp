@@ -1,6 +1,8 @@
 #include "common/allocations.hpp"
+#include "gridova/table.hpp"
 #include "gridova/table/accuracy.hpp"
 #include "gridova/table/fixture.hpp"
+#include "gridova/table/text_records.hpp"
 
 namespace test {
 namespace {
@@ -104,6 +106,37 @@ TEST_F(Request, ShepardWeighsTheNeighboursOfTheNearestNode) {
   }
 }
 
+// On a lattice, the 16th and the 17th neighbour of a node can be nearly as far from it, so which is
+// taken depends on where exactly the node is: where its state, by the maps, puts it, as the table
+// file holds that state.
+TEST_F(Request, ShepardFindsTheNeighboursWhereTheNodesStatePutsThem) {
+  ASSERT_EQ(generate({.type = "non-consistent-shepard"}), no_errors);
+  const gridova::Table& table = gridova::current_table();
+  const gridova::MeshZone& mesh = table.msh[0];
+  int compared = 0;
+  for (const gridova::NodeList& node : table.ptc[0].nodes) {
+    const gridova::Point at{mesh.xmap.coordinate(gridova::as_fixed_record(node[gridova::slot::v])),
+                            mesh.ymap.coordinate(gridova::as_fixed_record(node[gridova::slot::T]))};
+    std::vector<std::pair<double, std::size_t>> by_distance;
+    for (std::size_t j = 0; j < mesh.xy.size(); ++j) {
+      const double dx = mesh.xy[j].x - at.x, dy = mesh.xy[j].y - at.y;
+      by_distance.push_back({dx * dx + dy * dy, j});
+    }
+    std::sort(by_distance.begin(), by_distance.end());
+    if (by_distance[16].first == by_distance[17].first) continue;
+    double weights = 0, weighted = 0;
+    for (int k = 1; k <= 16; ++k) {
+      const auto [d2, j] = by_distance[k];
+      weights += std::pow(d2, -2.5);
+      weighted += std::pow(d2, -2.5) * table.ptc[0].nodes[j][gridova::slot::h];
+    }
+    const double T = node[gridova::slot::T], v = std::pow(10.0, node[gridova::slot::v]);
+    EXPECT_THAT(prop("tv", "h", T, v).value, Near(weighted / weights, 1e-12));
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
+}
+
 TEST_F(Request, RefusesWhatLiesOutside) {
   const Properties x = model("Tv", 351, 0.0123);
   const struct {
@@ -132,10 +165,11 @@ TEST_F(Request, NamesWhatIsNotSupported) {
   const auto error_of = [](std::string_view pair) {
     return prop(pair, "h", 45e5, 351).error.text();
   };
-  EXPECT_EQ(error_of("pt"),
-            " Gridova: Table type \"" + std::string(32, '\0') + "\" not supported....");
+  EXPECT_EQ(error_of("pt"), "Gridova: no look-up table has been generated or loaded...");
+  set_table({.type = "exact"});
+  EXPECT_EQ(error_of("pt"), " Gridova: Table type \"exact\" not supported....");
   set_table({});
-  EXPECT_THAT(error_of("pt"), HasSubstr("no look-up table"));
+  EXPECT_EQ(error_of("pt"), "Gridova: no look-up table has been generated or loaded...");
   set_fluid("Velquor", "methane");
 
   ASSERT_EQ(generate({.type = "exact"}), no_errors);

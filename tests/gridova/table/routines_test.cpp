@@ -70,6 +70,39 @@ TEST_F(Routines, AnswerFromTheZoneTheyAreGiven) {
               HasSubstr("no nodes"));
 }
 
+TEST_F(Routines, AMissingArgumentIsAnErrorOnEveryType) {
+  const auto x = model("Tv", 351, 0.0123);
+  const gridova::Point ph{x.P, x.h};
+  const std::string missing = "Gridova: an argument is missing...";
+  for (const std::string_view type : types) {
+    SCOPED_TRACE(type);
+    ASSERT_EQ(generate({.type = type}), no_errors);
+    support::Logical* const none = nullptr;
+    EXPECT_EQ(call(calc_props, "ph", none, x.P, x.h).error.text(), missing);
+    for (const auto routine : {calc_props_non_consist_bicubic, calc_props_non_consist_shepard}) {
+      EXPECT_EQ(call(routine, "ph", none, ph, 1).error.text(), missing);
+    }
+
+    AllProps all = allprops("ph", x);
+    std::array<double, GRIDOVA_MAX_COMPONENTS> unused;
+    const auto with = [&](orvalis_logical* mask, double* array) {
+      gridova_mp_gdv_allprops_("ph", mask, &all.T, &all.P, &all.v, &all.u, &all.h, &all.s, &all.q,
+                               &all.cv, &all.dpdt, &all.dpdv, &all.alpha, &all.beta, &all.c2,
+                               &all.d3udv3, unused.data(), array, unused.data(), &all.eta,
+                               &all.lambda, &all.sigma, all.error.fresh(untouched), 2,
+                               ErrorText::length);
+      return all.error.text();
+    };
+    EXPECT_EQ(with(nullptr, unused.data()), missing);
+    EXPECT_EQ(with(all.mask.data(), nullptr), missing);
+    EXPECT_EQ(with(all.mask.data(), unused.data()), no_errors);
+
+    ErrorText error;
+    gridova_mp_gdv_prop_("ph", "t", &x.P, &x.h, nullptr, error.fresh(), 2, 1, ErrorText::length);
+    EXPECT_EQ(error.text(), missing);
+  }
+}
+
 TEST(Lists, AreCopiedFromStatesAndFits) {
   // Each real holds its place in a record, counted from 1; those of the second record 100 more.
   double states[2][69];

@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using Settings = TableTest;
 
 std::string set_co2() { return set_fluid("Velquor", "carbon_dioxide"); }
@@ -76,12 +77,16 @@ TEST_F(Settings, TheOldFormDropsWaitingSettingsAndKnowsNoStoredTables) {
 
 TEST_F(Settings, AreReportedAndComeBackFromTheFile) {
   const Info unset;
-  EXPECT_EQ(unset.texts[0].padded(), std::string(24, '\0'));
+  EXPECT_THAT(unset.texts, testing::Each(std::string(24, ' '))) << "a host reads no NUL";
   EXPECT_EQ(unset.zones, 0);
+  ErrorText error;
+  gridova::gridova_table::tablesetup(error.fresh(untouched), ErrorText::length);
+  EXPECT_THAT(error.text(), testing::AllOf(Not(no_errors), Not(HasSubstr(std::string(1, '\0')))));
+  for (const HostCall& call : spy.calls)
+    EXPECT_THAT(call.name, Not(HasSubstr(std::string(1, '\0'))));
 
   set_co2();
   const double x_min = 1, x_max = 2, y_min = 250, y_max = 400, spacing = 0.5;
-  ErrorText error;
   gridova_mp_gdv_settable_new_("co2.gdv", "vT", &x_min, &x_max, &y_min, &y_max, &spacing,
                                "consistent", "bicubic1", "kdtree", error.fresh(untouched), 7, 2, 10,
                                8, 6, ErrorText::length);

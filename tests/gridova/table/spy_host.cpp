@@ -81,7 +81,7 @@ void orvalis_mp_allprops_(const char* pair, const double* a, const double* b, do
   static const auto allprops = HOST(orvalis_mp_allprops_);
   allprops(pair, a, b, P, T, v, d, h, s, u, q, x, y, cv, cp, c, alpha, beta, chi, phi, ksi, psi,
            zeta, theta, kappa, gamma, eta, lambda, error, n, length);
-  if (spy.tamper) spy.tamper({*P, *q, *cv, *cp, *theta, *kappa, *eta});
+  if (spy.tamper) spy.tamper({*P, *q, *cv, *cp, *theta, *kappa, *eta, {pair, n}});
 }
 
 void orvalis_mp_releaseobjects_() {

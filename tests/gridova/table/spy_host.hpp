@@ -16,6 +16,7 @@ struct HostCall {
 
 struct HostResults {
   double &P, &q, &cv, &cp, &theta, &kappa, &eta;
+  std::string_view pair;  ///< of the call
 };
 
 struct Spy {

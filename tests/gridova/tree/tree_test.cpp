@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -178,6 +179,43 @@ TEST(KdTree, BoxesAreExactAndOnlyCoincidentPointsShareALargeLeaf) {
     EXPECT_EQ(build_tree_for_range(t.tree, 2, 1, nullptr), nullptr);
     build_tree(t.tree);
     check_queries_from(t, t.point(1), 2);
+  }
+}
+
+int depth_of(const KdNode& node) {
+  return node.is_leaf() ? 0 : 1 + std::max(depth_of(*node.left), depth_of(*node.right));
+}
+
+// Sums of such coordinates overflow, and cuts at the mean of geometric ones are lopsided. Where
+// squared distances are finite, the searches still find what brute force finds.
+TEST(KdTree, StaysShallowWhateverThePoints) {
+  const int side = 317;
+  const struct {
+    Cloud cloud;
+    bool finite_distances;
+  } cases[] = {
+      {{"huge", 2, side * side,
+        [](int j, int k) { return k == 0 ? (j % side) * 1e303 : (j / side) / 16.0; }},
+       true},
+      {{"geometric", 2, 2000,
+        [](int j, int k) { return k == 0 ? std::exp2((j - 1000) / 4.0) : 0; }},
+       true},
+      {{"huge_random", 2, 100000,
+        [](int, int k) { return k == 0 ? uniform() * 1e308 : uniform(); }},
+       false},
+      {{"infinite", 2, 5000, [](int j, int k) { return j % 2 ? uniform() : INFINITY * (k - 0.5); }},
+       false},
+      {{"not_numbers", 2, 5000, [](int j, int k) { return j % 3 ? uniform() : NAN * k; }}, false},
+  };
+  for (const auto& [cloud, finite_distances] : cases) {
+    SCOPED_TRACE(cloud.name);
+    const Tree t(cloud);
+    EXPECT_LE(depth_of(*t.tree->root), 3 * std::bit_width(unsigned(cloud.count)) + 8);
+    if (!finite_distances) continue;
+    check_subtree(t, *t.tree->root);
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_NO_FATAL_FAILURE(check_queries_from(t, t.point(1 + i * 7919 % cloud.count), 17));
+    }
   }
 }
 
