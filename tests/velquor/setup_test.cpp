@@ -124,6 +124,10 @@ TEST(SetFluid, LeavesNoFluidWhenItFailsHalfWay) {
   Records propane = *fluids::find("propane");
   propane.components[0].tmin = -187;  // its pressure there is 1e-10 of the critical one
   expect_refusal(propane, VELQUOR_NOT_BRACKETED);
+  mixture = *fluids::find("propane_pentane");
+  mixture.components[0].tmin = -187.6;  // propane's triple point
+  expect_refusal(mixture, VELQUOR_NOT_BRACKETED);
+  EXPECT_EQ(fluid.PSATTMIN[1], 0);  // and no substitute for it
   propane.pc = 0;
   expect_refusal(propane, VELQUOR_T_OR_P_NOT_POSITIVE);
 }

@@ -54,10 +54,12 @@ double fugacity_difference(Parameters parameters, double P, Error& ierr) {
 Result substitute(Component i, double T, const PressureRange& range) {
   const Result none{0, Error::not_bracketed};
   if (T >= fluid.TC[i]) return none;
-  if (range.lower_is_spinodal || !is_pure()) return {(lnfivars.PUPPER + lnfivars.PLOWER) / 2};
-  // Just above TMIN the pressure hides in the lower margin. At TMIN it is out of the search's
-  // reach.
-  return T == fluid.TMIN[i] ? none : Result{fluid.PSATTMIN[i]};
+  if (range.lower_is_spinodal) return {(lnfivars.PUPPER + lnfivars.PLOWER) / 2};
+  // At TMIN the pressure is out of the search's reach, for a component of a mixture too.
+  if (T == fluid.TMIN[i]) return none;
+  if (!is_pure()) return {(lnfivars.PUPPER + lnfivars.PLOWER) / 2};
+  // Just above TMIN the pressure hides in the lower margin.
+  return {fluid.PSATTMIN[i]};
 }
 
 enum class Unbracketed { substitute, report };
