@@ -87,6 +87,9 @@ TEST(SetFluid, KeepsThePreviousFluidWhenTheRecordsAreNone) {
       [](Records& r) { r.components[1].pc = 0; },
       [](Records& r) { r.components[0].mw = -1; },
       [](Records& r) { r.pair(2, 1).alpha = INFINITY; },
+      [](Records& r) { r.pair(0, 1).dg = 100, r.pair(0, 1).t = 0; },  // tau = dg/(R T) is infinite
+      [](Records& r) { r.pair(1, 2).dg = 0, r.pair(1, 2).t = 0; },    // 0/0
+      [](Records& r) { r.pair(2, 0).dg = 1e300, r.pair(2, 0).t = 1e-300; },
       [](Records& r) { r.pc = NAN; }};
   host::use("water");
   const host::State before = host::solve(host::tp, 300, 1e5);

@@ -23,8 +23,10 @@ bool is_valid(const velquor_component& c) {
          kelvin_from_celsius(c.tc) > 0 && c.pc > 0 && c.mw > 0;
 }
 
+double tau_of(const velquor_pair& pair) { return pair.dg / (R_calories * pair.t); }
+
 bool is_valid(const velquor_pair& pair) {
-  return all_finite({pair.dg, pair.kij, pair.alpha, pair.t, pair.p});
+  return all_finite({pair.dg, pair.kij, pair.alpha, pair.t, pair.p, tau_of(pair)});
 }
 
 bool suits(ActivityModel model, int count) {
@@ -65,7 +67,7 @@ void store_component(Component i, const velquor_component& record) {
 
 void store_pair(Component i, Component j, const velquor_pair& record) {
   fluid.TBIN(i, j) = record.t;
-  fluid.TAU(i, j) = record.dg / (R_calories * record.t);
+  fluid.TAU(i, j) = tau_of(record);
   fluid.PBIN(i, j) = pascal_from_bar(record.p);
   fluid.KIJ(i, j) = record.kij;
   fluid.ALFA(i, j) = record.alpha;
