@@ -174,6 +174,8 @@ void calc_dewt_brent(const double& P, const Composition& c1, const Composition&,
   block::dewpvars.PDEWTARGET = P;
   copy_components(c3, block::dewpvars.YDEW);
   copy_components(c1, block::dewpvars.XDEW);
+  ierr = number_error(P);
+  if (failed(ierr)) return;
   if (P > fluid.PCMIX) {
     ierr = Error::tsat_supercritical;
     return;

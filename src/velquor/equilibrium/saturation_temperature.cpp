@@ -22,6 +22,10 @@ constinit ComponentArray<Memo<Result>> memos{};
 
 void calc_tsat(const Component& i, const double& P, double& Tsat, Error& ierr) {
   psatvars = {P, i};
+  if (const Error error = number_error(P); failed(error)) {
+    ierr = error;
+    return;
+  }
   if (P > fluid.PC[i]) {
     ierr = Error::tsat_supercritical;
     return;

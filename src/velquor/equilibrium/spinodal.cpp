@@ -59,6 +59,10 @@ PressureRange two_root_range(const SpinodalConstants& constants, Parameters para
 void calc_prange(const double& Pc, const double& Tc, const double& Psattmin, const double& Tmin,
                  const double& a, const double& b, const double& w1, const double& w2,
                  const double& T, double& Pupper, double& Plower, Error& ierr) {
+  if (const Error error = number_error(T); failed(error)) {
+    ierr = error;
+    return;
+  }
   const PressureRange range = two_root_range({Pc, Tc, Psattmin, Tmin, w1, w2}, {a, b}, T);
   ierr = range.error;
   if (ierr == Error::too_few_sign_changes) return;
@@ -68,7 +72,8 @@ void calc_prange(const double& Pc, const double& Tc, const double& Psattmin, con
 
 double detj(const double& P, Error& ierr) {
   const auto [T, a, b] = block::detjvars;
-  ierr = Error::none;
+  ierr = number_error(P);
+  if (failed(ierr)) return 0;
   return compressibility_cubic(reduced_parameters(a, b, T, P)).discriminant();
 }
 
