@@ -74,10 +74,16 @@ TEST(Saturation, FollowsClapeyronAndAnotherKappa) {
   EXPECT_THAT(df, close_to((vapour.s - liquid.s) / (vapour.v - liquid.v), 1e-8));
 
   double P;
-  Error ierr;
+  Error ierr = Error::bad_input;
   calc_psat2(0.2, liquid.T, P, ierr);
-  EXPECT_GT(P, 1.01e6);
+  EXPECT_EQ(ierr, Error::none);
   EXPECT_EQ(fluid.K1[1], 0.2);
+  EXPECT_GT(P, 1.01e6);
+  EXPECT_NEAR(deltalnfi(P, ierr), 0, 1e-10);  // the liquid and the vapour of that kappa1
+  fluids::Fluid other = *fluids::find("propane");
+  other.components[0].kappa1 = 0.2;
+  host::use(other);
+  EXPECT_THAT(host::solve(host::tq, liquid.T, 0).P, close_to(P, 1e-9));
 }
 
 TEST(Spinodal, IsWhereTwoRootsMerge) {

@@ -200,12 +200,19 @@ TEST(Solvers, HsDoesNotMeetTheEntropyOnAStepOfTheEnthalpy) {
   const Limits limits;
   for (const double P : {0.3 * limits.Pc, 0.4 * limits.Pc, 0.5 * limits.Pc}) {
     const State below = solve(tp, limits.Tc - 1e-9, P), above = solve(tp, limits.Tc, P);
+    // Beside the step hs is not refused, nor does it give another state.
+    for (const State& side : {solve(tp, limits.Tc - 0.5, P), solve(tp, limits.Tc + 0.5, P)}) {
+      const State state = solve(hs, side.h, side.s);
+      EXPECT_TRUE(state.solved() && is_sound(hs, state)) << P << " " << state.error;
+      EXPECT_TRUE(agree(&State::T, side, state, 1e-5) && agree(&State::P, side, state, 1e-5))
+          << P << " " << state.T << " " << state.P;
+    }
     for (const double h_share : {0.1, 0.5, 0.9}) {
       for (const double s_share : {0.0, 0.1, 0.9, 1.0}) {
         const State state =
             solve(hs, std::lerp(below.h, above.h, h_share), std::lerp(below.s, above.s, s_share));
-        EXPECT_TRUE(!state.solved() || is_sound(hs, state))
-            << P << " " << h_share << " " << s_share;
+        EXPECT_TRUE(state.error == VELQUOR_NOT_CONVERGED || (state.solved() && is_sound(hs, state)))
+            << P << " " << h_share << " " << s_share << " " << state.error;
       }
     }
   }
