@@ -85,6 +85,7 @@ Result solve(Component i, double T, Unbracketed unbracketed) {
 }
 
 Error find(Component i, double T, Unbracketed unbracketed, double& Psat) {
+  if (!has_place(i)) return Error::bad_input;
   if (T > fluid.TC[i]) return Error::psat_supercritical;
   if (T < fluid.TMIN[i] && is_pure()) return Error::psat_t_too_low;
   const Result P = solve(i, T, unbracketed);
@@ -125,6 +126,10 @@ void calc_psat2(const double& k1, const double& T, double& Psat, Error& ierr) {
 }
 
 double deltalnfi(const double& P, Error& ierr) {
+  if (!has_place(lnfivars.ICOMP)) {
+    ierr = Error::bad_input;
+    return 0;
+  }
   return fugacity_difference(component_parameters(lnfivars.ICOMP, lnfivars.TSAT), P, ierr);
 }
 
