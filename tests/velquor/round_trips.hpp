@@ -41,11 +41,13 @@ inline bool has_fitting_quality(const State& state) {
 }
 
 /// Whether a solved state is finite, has a quality that fits its code, and has its two given
-/// values when a direct solver works it out afresh. One of tp, tv and tq must solve it again.
+/// values when a direct solver works it out afresh: one of tp, tv, tq and pq must solve it again.
+/// (Near a pure fluid's critical point the saturation pressure is a substitute, and there only pq
+/// may bring back a two-phase state found at its P.)
 inline bool is_sound(const Pair& pair, const State& state) {
   constexpr double share = 2e-5;
   if (!state.is_finite() || !has_fitting_quality(state)) return false;
-  for (const Pair& direct : {tp, tv, tq}) {
+  for (const Pair& direct : {tp, tv, tq, pq}) {
     const State again = solve(direct, state);
     if (!again.solved()) continue;
     if (agree(pair.first, state, again, share) && agree(pair.second, state, again, share))
