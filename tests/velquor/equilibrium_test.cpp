@@ -380,6 +380,26 @@ std::vector<std::pair<std::string, std::function<Error(double)>>> routines_given
   return routines;
 }
 
+TEST(Equilibrium, NoResidualSucceedsWithATemperatureOrPressureInItsBlockThatIsNotAPositiveNumber) {
+  host::use("propane_pentane");
+  const auto [a, b] = component_parameters(1, 300);
+  for (const double x : {double(NAN), double(INFINITY), -double(INFINITY), 0.0, -1.0}) {
+    Error ierr = Error::none;
+    block::detjvars = {x, a, b};
+    detj(1e5, ierr);
+    EXPECT_TRUE(failed(std::exchange(ierr, Error::none))) << x;
+    block::lnfivars = {x, 1e6, 1e4, 1};
+    deltalnfi(1e5, ierr);
+    EXPECT_TRUE(failed(std::exchange(ierr, Error::none))) << x;
+    block::psatvars = {x, 1};
+    deltapsat(300, ierr);
+    EXPECT_TRUE(failed(std::exchange(ierr, Error::none))) << x;
+    block::dewpvars = {x, fluid.X, fluid.X};
+    deltadewp(300, ierr);
+    EXPECT_TRUE(failed(std::exchange(ierr, Error::none))) << x;
+  }
+}
+
 TEST(Equilibrium, NoRoutineSucceedsWithATemperatureOrPressureThatIsNotAPositiveNumber) {
   for (const char* name : {"propane", "propane_pentane"}) {
     host::use(name);

@@ -184,6 +184,7 @@ void calc_dewt_brent(const double& P, const Composition& c1, const Composition&,
 }
 
 double deltadewp(const double& T, Error& ierr) {
+  if (ierr = number_error(block::dewpvars.PDEWTARGET); failed(ierr)) return 0;
   double P = 0;
   calc_dewp(T, block::dewpvars.YDEW, block::dewpvars.XDEW, P, ierr);
   return failed(ierr) ? 0 : P - block::dewpvars.PDEWTARGET;

@@ -130,6 +130,7 @@ double deltalnfi(const double& P, Error& ierr) {
     ierr = Error::bad_input;
     return 0;
   }
+  if (ierr = number_error(lnfivars.TSAT); failed(ierr)) return 0;
   return fugacity_difference(component_parameters(lnfivars.ICOMP, lnfivars.TSAT), P, ierr);
 }
 

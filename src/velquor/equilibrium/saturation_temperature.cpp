@@ -53,6 +53,7 @@ double deltapsat(const double& T, Error& ierr) {
     ierr = Error::bad_input;
     return 0;
   }
+  if (ierr = number_error(psatvars.PTARGET); failed(ierr)) return 0;
   const Result P = saturation_pressure(psatvars.ICOMP, T);
   ierr = P.error;
   return failed(ierr) ? 0 : P.value - psatvars.PTARGET;

@@ -72,7 +72,7 @@ void calc_prange(const double& Pc, const double& Tc, const double& Psattmin, con
 
 double detj(const double& P, Error& ierr) {
   const auto [T, a, b] = block::detjvars;
-  ierr = number_error(P);
+  ierr = number_error(P, T);
   if (failed(ierr)) return 0;
   return compressibility_cubic(reduced_parameters(a, b, T, P)).discriminant();
 }
