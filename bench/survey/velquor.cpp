@@ -1,6 +1,7 @@
 // Prints the share of states that each input pair of libvelquor solves, where the mixtures'
 // iterations give up, and the boiling points.
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,28 @@
 namespace {
 
 using namespace test::velquor;
+
+/// With --dump FILE, every answer goes there in full, so that two builds can be compared.
+std::FILE* dump = nullptr;
+
+void write_answer(std::string_view fluid, std::string_view pair, const State& asked,
+                  const State& state) {
+  if (!dump) return;
+  std::fprintf(dump, "%.*s %.*s %a %a: %d", static_cast<int>(fluid.size()), fluid.data(),
+               static_cast<int>(pair.size()), pair.data(), asked.T, asked.P, state.error);
+  const auto slots = {state.T,    state.P,      state.v,      state.u,       state.h,
+                      state.s,    state.q,      state.cv,     state.cp,      state.dPdT,
+                      state.dPdv, state.d2PdT2, state.d2Pdv2, state.d2PdTdv, state.dcvdT};
+  for (const double slot : slots) std::fprintf(dump, " %a", slot);
+  for (const auto& phase : {state.x, state.y}) {
+    for (const double x : phase) std::fprintf(dump, " %a", x);
+  }
+  std::fprintf(dump, "\n");
+}
+
+void dump_states(std::string_view fluid, const std::vector<State>& states) {
+  for (const State& known : states) write_answer(fluid, "drawn", known, known);
+}
 
 void print_tally(const Pair& pair, const Tally& tally) {
   std::printf("  %s %6d %8.1f %% %9d %7d  ", std::string(pair.name).c_str(), tally.asked,
@@ -24,13 +47,17 @@ void survey(const char* title, const std::vector<std::string_view>& names, int c
   for (const std::string_view name : names) {
     fluids::set(name);
     const std::vector<State> states = draw_states(count);
+    dump_states(name, states);
     const auto solved = std::count_if(states.begin(), states.end(), std::mem_fn(&State::solved));
     Tally by_ph;
     add_round_trips(ph, states, pure, by_ph);
     std::printf("  %-24s %5.1f %% solved by tp or tq, %5.1f %% of those by ph\n",
                 std::string(name).c_str(), 100.0 * solved / count, 100 * by_ph.share());
     for (std::size_t k = 0; k < all_pairs.size(); ++k) {
-      add_round_trips(all_pairs[k], states, pure, tallies[k]);
+      add_round_trips(all_pairs[k], states, pure, tallies[k],
+                      [&](const State& known, const State& answer) {
+                        write_answer(name, all_pairs[k].name, known, answer);
+                      });
     }
   }
   std::printf("\n      asked   returned elsewhere unsound   refused: code (count)\n");
@@ -77,9 +104,17 @@ void print_boiling_points() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--dump") == 0) {
+    dump = std::fopen(argv[2], "w");
+    if (!dump) return 1;
+  } else if (argc != 1) {
+    std::fprintf(stderr, "usage: survey_velquor [--dump FILE]\n");
+    return 2;
+  }
   survey("Pure fluids", fluids::pure_names(), 2000, true);
   survey("Mixtures", fluids::mixture_names(), 400, false);
   print_first_refusals();
   print_boiling_points();
+  if (dump) std::fclose(dump);
 }

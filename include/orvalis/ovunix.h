@@ -16,8 +16,8 @@ enum { OVUNIX_FILE_NAME_LENGTH = 256 };
 enum { OVUNIX_FOUND = 1, OVUNIX_NOT_FOUND = -1 };
 
 /* The value of a name: from the environment, else ~/.orvalisrc, else /etc/orvalis.conf. The name
- * ends at a NUL or with its field; the value is padded with NULs and begins with one when the name
- * has no value. */
+ * ends at a NUL or with its field, and a field of length 0 is an empty name; the value is padded
+ * with NULs and begins with one when the name has no value. */
 void getenv_c_(const char* name, char* value, size_t name_length, size_t value_length);
 
 /* The platform identifier, 4. */

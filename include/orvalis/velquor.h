@@ -37,8 +37,8 @@ enum {
 
 /* Error codes. All but the first two are failures. */
 enum {
-  VELQUOR_OK = 0,         /* success; a state is of one phase */
-  VELQUOR_TWO_PHASE = 28, /* success; the state is of two phases */
+  VELQUOR_OK = 0,         /* success; a state is of one phase, and q is 0 or 1 */
+  VELQUOR_TWO_PHASE = 28, /* success; the state is of two phases, and 0 < q < 1 */
 
   /* Setting a fluid and asking for a state. */
   VELQUOR_MOLE_FRACTION_SUM = 100, /* the mole fractions do not sum to 1 within 1e-10 */
@@ -46,7 +46,8 @@ enum {
   VELQUOR_UNKNOWN_PAIR = 500, /* no such input pair */
   VELQUOR_KIJ_NOT_BRACKETED = 500, /* no k_ij between -1.5 and 1 fits a pair */
   VELQUOR_KIJ_NOT_CONVERGED = 501, /* the fit of a k_ij did not converge */
-  VELQUOR_BAD_INPUT = 502,         /* a given value is not finite, or no fluid is set */
+  VELQUOR_BAD_INPUT = 502, /* a given value is not finite, no fluid is set, or a slot number is
+                              outside 1 to 15 */
 
   /* The limits of the fluid. */
   VELQUOR_T_TOO_HIGH = 158, /* T above the highest temperature */
@@ -111,7 +112,7 @@ enum {
   VELQUOR_MIX_P_NOT_POSITIVE = 152,          /* h, s and u of a mixture: P is not positive */
   VELQUOR_MIX_BAD_DEPARTURE_LOGARITHM = 153, /* h, s and u of a mixture: no logarithm */
   VELQUOR_BAD_COSINE = 154,                  /* roots of a cubic: cosine outside [-1, 1] */
-  VELQUOR_T_OR_P_NOT_POSITIVE = 155,         /* molar volume: T or P is not positive */
+  VELQUOR_T_OR_P_NOT_POSITIVE = 155,         /* molar volume, equilibrium: T or P not positive */
 
   /* Phase equilibrium. */
   VELQUOR_PSAT_SUPERCRITICAL =

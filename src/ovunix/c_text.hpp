@@ -12,10 +12,10 @@ constexpr std::string_view until_nul(std::string_view field) {
   return field.substr(0, field.find('\0'));
 }
 
-/// A text argument that ends at its NUL or, lacking one, with its field. Nothing behind the NUL is
-/// read, and the length 0 stands for a caller that relies on the NUL alone.
+/// A text argument that ends at its NUL or, lacking one, with its field. Nothing behind the NUL or
+/// the field is read: a field of length 0 is an empty text.
 inline std::string_view c_argument(const char* text, std::size_t length) {
-  return {text, length == 0 ? std::strlen(text) : ::strnlen(text, length)};
+  return {text, ::strnlen(text, length)};
 }
 
 /// The text, a NUL and blanks; a text too long is cut so that the NUL still fits.

@@ -1,6 +1,7 @@
 // The library's error codes. orvalis/velquor.h says what each one means.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -108,6 +109,18 @@ enum class Error : std::int32_t {
 /// Whether the routine that gave this code has left no result to go on with.
 constexpr bool failed(Error error) {
   return error != Error::none && error != Error::two_phase && error != Error::off_target;
+}
+
+/// What an exported equilibrium routine says of a given temperature or pressure: 502 if it is not
+/// finite, 155 if it is not positive.
+inline Error number_error(double x) {
+  if (!std::isfinite(x)) return Error::bad_input;
+  return x > 0 ? Error::none : Error::t_or_p_not_positive;
+}
+
+inline Error number_error(double x, double y) {
+  const Error error = number_error(x);
+  return failed(error) ? error : number_error(y);
 }
 
 /// A number, and the code of the routine that looked for it.

@@ -1,8 +1,13 @@
+#include <cstring>
+#include <utility>
+
 #include "velquor/checks.hpp"
 #include "velquor/eos/caloric.hpp"
 #include "velquor/eos/cubic.hpp"
 #include "velquor/eos/fugacity.hpp"
 #include "velquor/eos/mixing_derivatives.hpp"
+#include "velquor/equilibrium/saturation_pressure.hpp"
+#include "velquor/equilibrium/saturation_temperature.hpp"
 #include "velquor/interface/phase_routines.hpp"
 
 namespace velquor {
@@ -233,6 +238,62 @@ TEST(PhaseRoutines, PutEachPropertyInItsArgument) {
     EXPECT_EQ(all, known);
     EXPECT_EQ(part, known);
   }
+}
+
+TEST(Component, ANumberWithoutAPlaceInTheBlocksGivesNaNOr502) {
+  host::use("propane");
+  const Fluid before = fluid;
+  for (const Component i : {Component{0}, Component{-1}, Component{11}, Component{32767}}) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(std::isnan(k_sv(i, 300)));
+    EXPECT_TRUE(std::isnan(dk_sv(i, 300)));
+    EXPECT_TRUE(std::isnan(d2k_sv(i, 300)));
+    EXPECT_TRUE(std::isnan(d3k_sv(i, 300)));
+    double a = 7, b = 7, d = 7;
+    calc_ab(i, 300, a, b);
+    EXPECT_TRUE(std::isnan(a) && std::isnan(b));
+    calc_da_dt(i, 300, d);
+    EXPECT_TRUE(std::isnan(d));
+    calc_d2a_dt2(i, d = 7);
+    EXPECT_TRUE(std::isnan(d));
+    calc_d3a_dt3(i, d = 7);
+    EXPECT_TRUE(std::isnan(d));
+
+    const auto expect_refused = [](Error ierr) { EXPECT_EQ(ierr, Error::bad_input); };
+    Error ierr = Error::none;
+    double v, h, s, u, cv, cp, dPdT, dPdv, d2PdT2, d2Pdv2, d2PdvdT, dcvdT;
+    routines::calc_allprops(i, 300, 1e5, Phase::vapour, v, h, s, u, cv, cp, dPdT, dPdv, d2PdT2,
+                            d2Pdv2, d2PdvdT, dcvdT, ierr);
+    expect_refused(std::exchange(ierr, Error::none));
+    routines::calc_cfdprops(i, 300, 1e5, 0.02, 1, 1e-4, cv, cp, dPdT, dPdv, d2PdT2, d2Pdv2, d2PdvdT,
+                            dcvdT, ierr);
+    expect_refused(std::exchange(ierr, Error::none));
+    calc_hsu(i, 300, 1e5, 0.02, 1, 1e-4, h, s, u, ierr);
+    expect_refused(std::exchange(ierr, Error::none));
+    EXPECT_TRUE(std::isnan(vlqx_calc_cv(i, 1e5, 300, 0.02, 1e-4, ierr)));
+    expect_refused(std::exchange(ierr, Error::none));
+    EXPECT_TRUE(std::isnan(vlqx_calc_dcv_dt(i, 300, 0.02, 1e-4, ierr)));
+    expect_refused(std::exchange(ierr, Error::none));
+    lnfi(i, 1e5, 300, Phase::vapour, v, ierr);
+    expect_refused(std::exchange(ierr, Error::none));
+    calc_psat(i, 300, v, ierr);
+    expect_refused(std::exchange(ierr, Error::none));
+    calc_psat_noavg(i, 300, v, ierr);
+    expect_refused(std::exchange(ierr, Error::none));
+    calc_tsat(i, 1e5, v, ierr);
+    expect_refused(std::exchange(ierr, Error::none));
+
+    // The same numbers in the blocks that a host may fill.
+    block::psatvars = {1e5, i};
+    deltapsat(300, ierr);
+    expect_refused(std::exchange(ierr, Error::none));
+    EXPECT_TRUE(std::isnan(ft(300)));
+    EXPECT_TRUE(std::isnan(dft(300)));
+    block::lnfivars = {300, 2e6, 1e4, i};
+    deltalnfi(1e5, ierr);
+    expect_refused(std::exchange(ierr, Error::none));
+  }
+  EXPECT_EQ(std::memcmp(&before, &fluid, sizeof fluid), 0);
 }
 
 }  // namespace

@@ -1,4 +1,10 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "velquor/checks.hpp"
+#include "velquor/eos/component.hpp"
 #include "velquor/eos/cubic.hpp"
 #include "velquor/eos/fugacity.hpp"
 #include "velquor/equilibrium/boundary_pressure.hpp"
@@ -68,10 +74,16 @@ TEST(Saturation, FollowsClapeyronAndAnotherKappa) {
   EXPECT_THAT(df, close_to((vapour.s - liquid.s) / (vapour.v - liquid.v), 1e-8));
 
   double P;
-  Error ierr;
+  Error ierr = Error::bad_input;
   calc_psat2(0.2, liquid.T, P, ierr);
-  EXPECT_GT(P, 1.01e6);
+  EXPECT_EQ(ierr, Error::none);
   EXPECT_EQ(fluid.K1[1], 0.2);
+  EXPECT_GT(P, 1.01e6);
+  EXPECT_NEAR(deltalnfi(P, ierr), 0, 1e-10);  // the liquid and the vapour of that kappa1
+  fluids::Fluid other = *fluids::find("propane");
+  other.components[0].kappa1 = 0.2;
+  host::use(other);
+  EXPECT_THAT(host::solve(host::tq, liquid.T, 0).P, close_to(P, 1e-9));
 }
 
 TEST(Spinodal, IsWhereTwoRootsMerge) {
@@ -210,6 +222,193 @@ TEST(Envelope, TheDewTemperatureByBrentIsTheSame) {
   calc_dewt_brent(2e5, fluid.X, fluid.X, vapour, T, ierr);
   EXPECT_NEAR(T, Point().run(calc_dewt, 2e5).value, 1e-4);
   expect_equal_fugacities(T, 2e5, block::dewpvars.XDEW, vapour);
+}
+
+/// Each equilibrium routine that a host can call, with one temperature or pressure replaced.
+std::vector<std::pair<std::string, std::function<Error(double)>>> routines_given(double T,
+                                                                                 double P) {
+  const auto a_b = component_parameters(1, T);
+  using Routine = std::function<Error(double)>;
+  std::vector<std::pair<std::string, Routine>> routines;
+  const auto add = [&](std::string name, Routine routine) {
+    routines.emplace_back(std::move(name), std::move(routine));
+  };
+  const auto component = [&](std::string name, decltype(calc_psat) routine) {
+    add(name, [=](double x) {
+      double out = 7;
+      Error e = Error::none;
+      routine(1, x, out, e);
+      return e;
+    });
+  };
+  component("calc_psat T", calc_psat);
+  component("calc_psat_noavg T", calc_psat_noavg);
+  component("calc_tsat P", calc_tsat);
+  add("calc_psat2 T", [](double x) {
+    double out;
+    Error e = Error::none;
+    calc_psat2(fluid.K1[1], x, out, e);
+    return e;
+  });
+  add("calc_prange T", [=](double x) {
+    double upper, lower;
+    Error e = Error::none;
+    calc_prange(fluid.PC[1], fluid.TC[1], fluid.PSATTMIN[1], fluid.TMIN[1], a_b.a, a_b.b,
+                fluid.W1[1], fluid.W2[1], x, upper, lower, e);
+    return e;
+  });
+  add("detj P", [=](double x) {
+    block::detjvars = {T, a_b.a, a_b.b};
+    Error e = Error::none;
+    detj(x, e);
+    return e;
+  });
+  add("deltalnfi P", [=](double x) {
+    block::lnfivars = {T, 2 * P, P / 2, 1};
+    Error e = Error::none;
+    deltalnfi(x, e);
+    return e;
+  });
+  add("deltapsat T", [=](double x) {
+    block::psatvars = {P, 1};
+    Error e = Error::none;
+    deltapsat(x, e);
+    return e;
+  });
+  for (const Phase phase : {Phase::liquid, Phase::vapour}) {
+    const std::string name = phase == Phase::liquid ? " liquid" : " vapour";
+    add("lnfi P" + name, [=](double x) {
+      double v;
+      Error e = Error::none;
+      lnfi(1, x, T, phase, v, e);
+      return e;
+    });
+    add("lnfi T" + name, [=](double x) {
+      double v;
+      Error e = Error::none;
+      lnfi(1, P, x, phase, v, e);
+      return e;
+    });
+    add("calc_fimix P" + name, [=](double x) {
+      PerComponent phi;
+      Error e = Error::none;
+      calc_fimix(fluid.X, x, T, phase, phi, e);
+      return e;
+    });
+    add("calc_fimix T" + name, [=](double x) {
+      PerComponent phi;
+      Error e = Error::none;
+      calc_fimix(fluid.X, P, x, phase, phi, e);
+      return e;
+    });
+  }
+  if (is_pure()) return routines;
+
+  using Boundary = decltype(calc_bubblep);
+  const std::pair<std::string, Boundary*> by_temperature[] = {
+      {"calc_bubblep", calc_bubblep}, {"init_bubblep", init_bubblep},
+      {"coss_bubblep", coss_bubblep}, {"calc_dewp", calc_dewp},
+      {"init_dewp", init_dewp},       {"coss_dewp", coss_dewp}};
+  for (const auto& [name, routine] : by_temperature) {
+    add(name + " T", [=](double x) {
+      Composition w = fluid.X;
+      double out = P;
+      Error e = Error::none;
+      routine(x, fluid.X, w, out, e);
+      return e;
+    });
+  }
+  for (const auto& [name, routine] : {by_temperature[2], by_temperature[5]}) {
+    add(name + " start P", [=](double x) {
+      Composition w = fluid.X;
+      double out = x;
+      Error e = Error::none;
+      routine(T, fluid.X, w, out, e);
+      return e;
+    });
+  }
+  const std::pair<std::string, Boundary*> by_pressure[] = {
+      {"calc_bubblet", calc_bubblet}, {"init_bubblet", init_bubblet},
+      {"coss_bubblet", coss_bubblet}, {"calc_dewt", calc_dewt},
+      {"init_dewt", init_dewt},       {"coss_dewt", coss_dewt}};
+  for (const auto& [name, routine] : by_pressure) {
+    add(name + " P", [=](double x) {
+      Composition w = fluid.X;
+      double out = T;
+      Error e = Error::none;
+      routine(x, fluid.X, w, out, e);
+      return e;
+    });
+  }
+  for (const auto& [name, routine] : {by_pressure[2], by_pressure[5]}) {
+    add(name + " start T", [=](double x) {
+      Composition w = fluid.X;
+      double out = x;
+      Error e = Error::none;
+      routine(P, fluid.X, w, out, e);
+      return e;
+    });
+  }
+  add("calc_dewt_brent P", [](double x) {
+    Composition w = fluid.X;
+    double out = 7;
+    Error e = Error::none;
+    calc_dewt_brent(x, fluid.X, fluid.X, w, out, e);
+    return e;
+  });
+  add("deltadewp T", [=](double x) {
+    block::dewpvars = {P, fluid.X, fluid.X};
+    Error e = Error::none;
+    deltadewp(x, e);
+    return e;
+  });
+  const auto flash = [](std::string name, std::function<void(double, double(&)[4])> place) {
+    return std::pair{name, [=](double x) {
+                       double given[4] = {400, 1e6, 1.2e6, 0.8e6};  // T, P, Pb, Pd
+                       place(x, given);
+                       Composition liquid, vapour;
+                       double beta;
+                       Error e = Error::none;
+                       calc_flash(given[0], given[1], given[2], given[3], vapour, liquid, beta, e);
+                       return e;
+                     }};
+  };
+  for (int k = 0; k < 4; ++k) {
+    routines.push_back(flash("calc_flash " + std::string(1, "TPbd"[k]),
+                             [k](double x, double(&given)[4]) { given[k] = x; }));
+  }
+  return routines;
+}
+
+TEST(Equilibrium, NoResidualSucceedsWithATemperatureOrPressureInItsBlockThatIsNotAPositiveNumber) {
+  host::use("propane_pentane");
+  const auto [a, b] = component_parameters(1, 300);
+  for (const double x : {double(NAN), double(INFINITY), -double(INFINITY), 0.0, -1.0}) {
+    Error ierr = Error::none;
+    block::detjvars = {x, a, b};
+    detj(1e5, ierr);
+    EXPECT_TRUE(failed(std::exchange(ierr, Error::none))) << x;
+    block::lnfivars = {x, 1e6, 1e4, 1};
+    deltalnfi(1e5, ierr);
+    EXPECT_TRUE(failed(std::exchange(ierr, Error::none))) << x;
+    block::psatvars = {x, 1};
+    deltapsat(300, ierr);
+    EXPECT_TRUE(failed(std::exchange(ierr, Error::none))) << x;
+    block::dewpvars = {x, fluid.X, fluid.X};
+    deltadewp(300, ierr);
+    EXPECT_TRUE(failed(std::exchange(ierr, Error::none))) << x;
+  }
+}
+
+TEST(Equilibrium, NoRoutineSucceedsWithATemperatureOrPressureThatIsNotAPositiveNumber) {
+  for (const char* name : {"propane", "propane_pentane"}) {
+    host::use(name);
+    for (const auto& [routine, call] : routines_given(300, 5e5)) {
+      for (const double x : {double(NAN), double(INFINITY), -double(INFINITY), 0.0, -1.0}) {
+        EXPECT_TRUE(failed(call(x))) << name << " " << routine << " " << x;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "common/output.hpp"
 #include "velquor/checks.hpp"
@@ -86,6 +87,30 @@ TEST(SlotResidual, InvertsASolverOnItsOwnBlock) {
     EXPECT_GT(residual(390, routines::tp, ierr), 0);
     EXPECT_EQ(residual(1e4, routines::tp, ierr), 0);
     EXPECT_EQ(ierr, Error::t_too_high);
+  }
+}
+
+TEST(SlotResidual, RefusesASlotNumberOutsideTheState) {
+  host::use("propane");
+  const std::pair<routines::SlotResidual*, SearchBlock*> levels[] = {
+      {routines::delta, &block::deltavars},
+      {routines::delta1, &block::deltavars1},
+      {routines::delta2, &block::deltavars2}};
+  for (const auto& [residual, block] : levels) {
+    for (const std::int32_t outside : {0, -1, 16, 1 << 30}) {
+      for (int which = 0; which < 3; ++which) {
+        *block = {1e5, 0, {.T = 7, .P = 7}, Slot::T, Slot::P, Slot::h};
+        Slot& slot = which == 0   ? block->ISLOT_ITER
+                     : which == 1 ? block->ISLOT_FIXED
+                                  : block->ISLOT_CMP;
+        slot = static_cast<Slot>(outside);
+        const SearchBlock before = *block;
+        Error ierr = Error::none;
+        EXPECT_EQ(residual(300, routines::tp, ierr), 0);
+        EXPECT_EQ(ierr, Error::bad_input) << outside << " " << which;
+        EXPECT_EQ(std::memcmp(&before.SLOT, &block->SLOT, sizeof before.SLOT), 0);
+      }
+    }
   }
 }
 

@@ -38,6 +38,35 @@ TEST(Properties, TheIdealGasIsTheReferenceWithoutAnEntropyOfMixing) {
   }
 }
 
+TEST(Properties, AnEinsteinModeOfThetaZeroIsWhollyExcited) {
+  const fluids::Fluid methane = *fluids::find("methane_einstein");
+  const auto with_theta = [&](double theta) {
+    fluids::Fluid records = methane;
+    records.components[0].cp[0] = theta;  // a mode of three
+    use(records);
+    return std::array{solve(tp, 300, 1e5), solve(tp, 300, 1e-2), solve(tv, 600, 1e-3)};
+  };
+  const auto original = with_theta(methane.components[0].cp[0]);
+  const auto classical = with_theta(0);
+  const auto nearly = with_theta(1e-3);
+  const auto einstein = [](double x) { return x * x * std::exp(x) / std::pow(std::expm1(x), 2); };
+  for (std::size_t k = 0; k < classical.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(classical[k].error, VELQUOR_OK);
+    EXPECT_TRUE(classical[k].is_finite());
+    for (const Property property : {&State::h, &State::s, &State::cv, &State::cp, &State::dcvdT})
+      EXPECT_THAT(classical[k].*property, close_to(nearly[k].*property, 1e-9));
+  }
+  const double missing = 3 * (1 - einstein(methane.components[0].cp[0] / 300));
+  EXPECT_THAT(classical[1].cp - original[1].cp, close_to(gas_constant * missing, 1e-6));
+}
+
+TEST(Properties, ANegativeEinsteinTemperatureIsNoFluid) {
+  fluids::Fluid records = *fluids::find("methane_einstein");
+  records.components[0].cp[2] = -1;
+  EXPECT_EQ(fluids::set(records), VELQUOR_BAD_FLUID);
+}
+
 /// Those by temperature hold only where there is no excess Gibbs energy to be held constant.
 void check_derivatives(const State& at, bool by_temperature) {
   const auto by_T = [&](Property property) {

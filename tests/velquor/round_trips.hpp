@@ -1,6 +1,7 @@
 // Round trips: states drawn from the whole range of a fluid, and asked for again by each pair.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <random>
 #include <vector>
@@ -32,22 +33,27 @@ inline std::vector<State> draw_states(int count) {
   return states;
 }
 
-/// Whether a solved state is finite, and has its two given values when a direct solver works it out
-/// afresh. Near a mixture's critical point all three may give up, and so have nothing to say.
+/// Whether a solved state's quality fits its code: strictly between 0 and 1 for two phases,
+/// exactly 0 or 1 for one.
+inline bool has_fitting_quality(const State& state) {
+  if (state.error == VELQUOR_TWO_PHASE) return state.q > 0 && state.q < 1;
+  return state.q == 0 || state.q == 1;
+}
+
+/// Whether a solved state is finite, has a quality that fits its code, and has its two given
+/// values when a direct solver works it out afresh: one of tp, tv, tq and pq must solve it again.
+/// (Near a pure fluid's critical point the saturation pressure is a substitute, and there only pq
+/// may bring back a two-phase state found at its P.)
 inline bool is_sound(const Pair& pair, const State& state) {
   constexpr double share = 2e-5;
-  if (!state.is_finite() || state.q < -share || state.q > 1) return false;
-  // The saturation pressure is a substitute there, and its last digits move the phases far.
-  if (state.error == VELQUOR_TWO_PHASE && state.T > (1 - 3e-5) * Limits().Tc) return true;
-  bool contradicted = false;
-  for (const Pair& direct : {tp, tv, tq}) {
+  if (!state.is_finite() || !has_fitting_quality(state)) return false;
+  for (const Pair& direct : {tp, tv, tq, pq}) {
     const State again = solve(direct, state);
     if (!again.solved()) continue;
     if (agree(pair.first, state, again, share) && agree(pair.second, state, again, share))
       return true;
-    contradicted = true;
   }
-  return !contradicted;
+  return false;
 }
 
 struct Tally {
@@ -60,9 +66,12 @@ struct Tally {
   double share() const { return static_cast<double>(returned) / asked; }
 };
 
+/// Sees each state asked for and its answer.
+using Observer = std::function<void(const State& known, const State& answer)>;
+
 /// Asks for each state that the pair can describe.
 inline void add_round_trips(const Pair& pair, const std::vector<State>& states, bool pure,
-                            Tally& tally) {
+                            Tally& tally, const Observer& observe = {}) {
   constexpr double share = 1e-5;
   for (const State& known : states) {
     const bool split = known.error == VELQUOR_TWO_PHASE;
@@ -70,6 +79,7 @@ inline void add_round_trips(const Pair& pair, const std::vector<State>& states, 
     if (pair.code == VELQUOR_TP && pure && split) continue;
     ++tally.asked;
     const State state = solve(pair, known);
+    if (observe) observe(known, state);
     if (!state.solved()) {
       ++tally.refusals[state.error];
     } else if (!is_sound(pair, state)) {

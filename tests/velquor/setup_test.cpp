@@ -87,6 +87,9 @@ TEST(SetFluid, KeepsThePreviousFluidWhenTheRecordsAreNone) {
       [](Records& r) { r.components[1].pc = 0; },
       [](Records& r) { r.components[0].mw = -1; },
       [](Records& r) { r.pair(2, 1).alpha = INFINITY; },
+      [](Records& r) { r.pair(0, 1).dg = 100, r.pair(0, 1).t = 0; },  // tau = dg/(R T) is infinite
+      [](Records& r) { r.pair(1, 2).dg = 0, r.pair(1, 2).t = 0; },    // 0/0
+      [](Records& r) { r.pair(2, 0).dg = 1e300, r.pair(2, 0).t = 1e-300; },
       [](Records& r) { r.pc = NAN; }};
   host::use("water");
   const host::State before = host::solve(host::tp, 300, 1e5);
@@ -124,6 +127,10 @@ TEST(SetFluid, LeavesNoFluidWhenItFailsHalfWay) {
   Records propane = *fluids::find("propane");
   propane.components[0].tmin = -187;  // its pressure there is 1e-10 of the critical one
   expect_refusal(propane, VELQUOR_NOT_BRACKETED);
+  mixture = *fluids::find("propane_pentane");
+  mixture.components[0].tmin = -187.6;  // propane's triple point
+  expect_refusal(mixture, VELQUOR_NOT_BRACKETED);
+  EXPECT_EQ(fluid.PSATTMIN[1], 0);  // and no substitute for it
   propane.pc = 0;
   expect_refusal(propane, VELQUOR_T_OR_P_NOT_POSITIVE);
 }

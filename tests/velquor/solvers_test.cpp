@@ -98,11 +98,46 @@ TEST(Solvers, DecideThePhaseOnItsBorders) {
     EXPECT_THAT(phase(solve(ph, bubble.P, bubble.h + 5e-9)), is(liquid));
     EXPECT_THAT(phase(solve(ph, dew.P, dew.h - 5e-9)), is(vapour));
   }
-  EXPECT_THAT(phase(solve(tv, solve(tq, 300, 0))), testing::Pair(VELQUOR_TWO_PHASE, 0));
+  // The saturated liquid's volume is that liquid.
+  EXPECT_THAT(phase(solve(tv, solve(tq, 300, 0))), is(liquid));
+  EXPECT_THAT(phase(solve(tv, solve(tq, 300, 1))), is(vapour));
 
   use("propane_pentane");
   EXPECT_THAT(phase(solve(tp, solve(tq, 300, 1))), is(vapour));
-  EXPECT_EQ(solve(pq, 5e5, 1 - 1e-14).error, VELQUOR_OK);
+  // So near 1 the dew point stands for the two phases.
+  const State nearly_dew = solve(pq, 5e5, 1 - 1e-14);
+  EXPECT_EQ(nearly_dew.error, VELQUOR_TWO_PHASE);
+  EXPECT_EQ(nearly_dew.v, solve(pq, 5e5, 1).v);
+  EXPECT_EQ(nearly_dew.cv, 0);
+}
+
+TEST(Solvers, GiveOnePhaseWhereTheFlashReachesZeroOrOne) {
+  const auto between = [](double T, double share) {
+    const double Pb = solve(tq, T, 0).P, Pd = solve(tq, T, 1).P;
+    return solve(tp, T, Pd + share * (Pb - Pd));
+  };
+  use("co2_propane");
+  const State vapour = between(217.16363636363636, 1e-9);
+  EXPECT_EQ(vapour.error, VELQUOR_OK);
+  EXPECT_EQ(vapour.q, 1);
+  EXPECT_GT(vapour.cv, 0);
+  EXPECT_GT(vapour.cp, vapour.cv);
+  EXPECT_THAT(vapour.v, close_to(solve(tq, vapour.T, 1).v, 1e-6));
+  const fluids::Fluid co2_propane = *fluids::find("co2_propane");
+  for (std::size_t i = 0; i < co2_propane.components.size(); ++i)
+    EXPECT_EQ(vapour.y[i], co2_propane.components[i].x);  // the whole fluid is the vapour
+
+  use("propane_pentane");
+  const State liquid = between(406.6377, 1 - 1e-9);
+  EXPECT_EQ(liquid.error, VELQUOR_OK);
+  EXPECT_EQ(liquid.q, 0);
+  EXPECT_GT(liquid.cp, liquid.cv);
+  EXPECT_THAT(liquid.v, close_to(solve(tq, liquid.T, 0).v, 1e-6));
+
+  use("methanol_water");
+  const State state = solve(vp, 0.14776392591200596, 18061.5889198439);
+  EXPECT_TRUE(state.solved());
+  EXPECT_TRUE(has_fitting_quality(state)) << state.error << " " << state.q;
 }
 
 TEST(Solvers, TpAgreesWithTheSaturationPressureNearAndFar) {
@@ -165,12 +200,19 @@ TEST(Solvers, HsDoesNotMeetTheEntropyOnAStepOfTheEnthalpy) {
   const Limits limits;
   for (const double P : {0.3 * limits.Pc, 0.4 * limits.Pc, 0.5 * limits.Pc}) {
     const State below = solve(tp, limits.Tc - 1e-9, P), above = solve(tp, limits.Tc, P);
+    // Beside the step hs is not refused, nor does it give another state.
+    for (const State& side : {solve(tp, limits.Tc - 0.5, P), solve(tp, limits.Tc + 0.5, P)}) {
+      const State state = solve(hs, side.h, side.s);
+      EXPECT_TRUE(state.solved() && is_sound(hs, state)) << P << " " << state.error;
+      EXPECT_TRUE(agree(&State::T, side, state, 1e-5) && agree(&State::P, side, state, 1e-5))
+          << P << " " << state.T << " " << state.P;
+    }
     for (const double h_share : {0.1, 0.5, 0.9}) {
       for (const double s_share : {0.0, 0.1, 0.9, 1.0}) {
         const State state =
             solve(hs, std::lerp(below.h, above.h, h_share), std::lerp(below.s, above.s, s_share));
-        EXPECT_TRUE(!state.solved() || is_sound(hs, state))
-            << P << " " << h_share << " " << s_share;
+        EXPECT_TRUE(state.error == VELQUOR_NOT_CONVERGED || (state.solved() && is_sound(hs, state)))
+            << P << " " << h_share << " " << s_share << " " << state.error;
       }
     }
   }

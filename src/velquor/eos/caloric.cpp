@@ -9,6 +9,7 @@
 #include "velquor/eos/caloric.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "velquor/eos/cubic.hpp"
 #include "velquor/eos/ideal_gas.hpp"
@@ -80,6 +81,10 @@ void add_departure(IdealChange ideal, double T, double P, double v, const Depart
 
 void calc_hsu(const Component& i, const double& T, const double& P, const double& v,
               const double& a, const double& b, double& h, double& s, double& u, Error& ierr) {
+  if (!has_place(i)) {
+    ierr = Error::bad_input;
+    return;
+  }
   if (P / fluid.P0 <= 0) {
     ierr = Error::p_not_positive;
     return;
@@ -115,6 +120,10 @@ void calc_hsumix(const double& T, const double& P, const double& v, const double
 
 double vlqx_calc_cv(const Component& i, const double& P, const double& T, const double& v,
                     const double& b, Error& ierr) {
+  if (!has_place(i)) {
+    ierr = Error::bad_input;
+    return std::numeric_limits<double>::quiet_NaN();
+  }
   ierr = Error::none;
   calc_d2a_dt2(i, block::cv.d2adt2);
   block::cv.departure = departure_at(T, P, v, b);
@@ -132,6 +141,10 @@ double vlqx_calc_cvmix(const double& T, const double& P, const double& v, const 
 
 double vlqx_calc_dcv_dt(const Component& i, const double& T, const double&, const double& b,
                         Error& ierr) {
+  if (!has_place(i)) {
+    ierr = Error::bad_input;
+    return std::numeric_limits<double>::quiet_NaN();
+  }
   ierr = Error::none;
   double d3a;
   calc_d3a_dt3(i, d3a);

@@ -1,6 +1,7 @@
 #include "velquor/eos/component.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "velquor/numerics/series.hpp"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double attraction_factor = 31.60527018206;    // 0.457235 R^2
 constexpr double covolume_factor = 0.6467959440000001;  // 0.077796 R
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 double kappa0(double omega) {
   return 0.378893 + 1.4897153 * omega - 0.17131848 * square(omega) + 0.0196554 * cube(omega);
@@ -48,12 +50,17 @@ Series attraction(Component i, double d2kappa = 0, double d3kappa = 0) {
 
 }  // namespace
 
-double k_sv(const Component& i, const double& T) { return kappa(i, T).value; }
-double dk_sv(const Component& i, const double& T) { return kappa(i, T).d1; }
-double d2k_sv(const Component& i, const double& T) { return kappa(i, T).d2; }
-double d3k_sv(const Component& i, const double& T) { return kappa(i, T).d3; }
+// A component number without a place in the blocks gives NaN, and nothing is read or written.
+double k_sv(const Component& i, const double& T) { return has_place(i) ? kappa(i, T).value : nan; }
+double dk_sv(const Component& i, const double& T) { return has_place(i) ? kappa(i, T).d1 : nan; }
+double d2k_sv(const Component& i, const double& T) { return has_place(i) ? kappa(i, T).d2 : nan; }
+double d3k_sv(const Component& i, const double& T) { return has_place(i) ? kappa(i, T).d3 : nan; }
 
 void calc_ab(const Component& i, const double& T, double& a, double& b) {
+  if (!has_place(i)) {
+    a = b = nan;
+    return;
+  }
   const double Tc = fluid.TC[i];
   const double Tr = block::a.TR[i] = T / Tc;
   const double k = block::a.KAPPA[i] = k_sv(i, T);
@@ -63,6 +70,10 @@ void calc_ab(const Component& i, const double& T, double& a, double& b) {
 }
 
 void calc_da_dt(const Component& i, const double&, double& dadt) {
+  if (!has_place(i)) {
+    dadt = nan;
+    return;
+  }
   const double s = std::sqrt(block::a.TR[i]);
   block::da_dt.G1[i] = 1 - s;
   block::da_dt.STC[i] = s * fluid.TC[i];
@@ -71,11 +82,19 @@ void calc_da_dt(const Component& i, const double&, double& dadt) {
 }
 
 void calc_d2a_dt2(const Component& i, double& d2adt2) {
+  if (!has_place(i)) {
+    d2adt2 = nan;
+    return;
+  }
   block::d2a_dt2.D2KAPPA[i] = d2k_sv(i, last_temperature(i));
   d2adt2 = attraction(i, block::d2a_dt2.D2KAPPA[i]).d2;
 }
 
 void calc_d3a_dt3(const Component& i, double& d3adt3) {
+  if (!has_place(i)) {
+    d3adt3 = nan;
+    return;
+  }
   d3adt3 = attraction(i, block::d2a_dt2.D2KAPPA[i], d3k_sv(i, last_temperature(i))).d3;
 }
 

@@ -73,6 +73,10 @@ double ln_fugacity_coefficient(Parameters parameters, double P, double T, Phase 
 
 double lnfi(const Component& i, const double& P, const double& T, const Phase& phase, double& v,
             Error& ierr) {
+  if (!has_place(i)) {
+    ierr = Error::bad_input;
+    return 0;
+  }
   return ln_fugacity_coefficient(component_parameters(i, T), P, T, phase, v, ierr);
 }
 

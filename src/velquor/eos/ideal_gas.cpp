@@ -26,15 +26,26 @@ double sum_over_modes(Component i, double T, double term(double x)) {
   return total;
 }
 
-// One mode's share of h/RT, s/R, cp/R and T (dcp/dT)/R.
-double mode_h(double x) { return x / std::expm1(x); }
-double mode_s(double x) { return mode_h(x) - std::log(-std::expm1(-x)); }
-double mode_cp(double x) { return square(0.5 * x / std::sinh(0.5 * x)); }
-double mode_dcp(double x) { return mode_cp(x) * (x / std::tanh(0.5 * x) - 2); }
+// One mode's share of h/RT, s/R, cp/R and T (dcp/dT)/R. A mode of theta = 0 is wholly excited at
+// every temperature and takes their limits: 1, 1 and 0; its s is infinite, but not its change,
+// which `einstein_change` adds.
+double mode_h(double x) { return x == 0 ? 1 : x / std::expm1(x); }
+double mode_s(double x) { return x == 0 ? 0 : mode_h(x) - std::log(-std::expm1(-x)); }
+double mode_cp(double x) { return x == 0 ? 1 : square(0.5 * x / std::sinh(0.5 * x)); }
+double mode_dcp(double x) { return x == 0 ? 0 : mode_cp(x) * (x / std::tanh(0.5 * x) - 2); }
+
+/// How many of the modes have theta = 0.
+double classical_modes(Component i) {
+  const std::array<double, 4> theta = coefficients(i);
+  double count = 0;
+  for (std::size_t k = 0; k < theta.size(); ++k) count += theta[k] == 0 ? degeneracies[k] : 0;
+  return count;
+}
 
 IdealChange einstein_change(Component i, double T, double T0) {
   const auto h = [i](double t) { return R * t * (rigid_cp + sum_over_modes(i, t, mode_h)); };
-  const double vibration_s = sum_over_modes(i, T, mode_s) - sum_over_modes(i, T0, mode_s);
+  double vibration_s = sum_over_modes(i, T, mode_s) - sum_over_modes(i, T0, mode_s);
+  if (const double count = classical_modes(i); count > 0) vibration_s += count * std::log(T / T0);
   return {h(T) - h(T0), R * (rigid_cp * std::log(T / T0) + vibration_s)};
 }
 

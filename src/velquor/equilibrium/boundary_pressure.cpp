@@ -76,7 +76,8 @@ void calc_bubblep(const double& T, const Composition& x, Composition& y, double&
 }
 
 void init_bubblep(const double& T, const Composition& x, Composition& y, double& P, Error& ierr) {
-  ierr = start(bubble, T, x, y, P);
+  ierr = number_error(T);
+  if (!failed(ierr)) ierr = start(bubble, T, x, y, P);
 }
 
 void coss_bubblep(const double& T, const Composition& x, Composition& y, double& P, Error& ierr) {
@@ -93,7 +94,8 @@ void calc_dewp(const double& T, const Composition& y, Composition& x, double& P,
 }
 
 void init_dewp(const double& T, const Composition& y, Composition& x, double& P, Error& ierr) {
-  ierr = start(dew, T, y, x, P);
+  ierr = number_error(T);
+  if (!failed(ierr)) ierr = start(dew, T, y, x, P);
 }
 
 void coss_dewp(const double& T, const Composition& y, Composition& x, double& P, Error& ierr) {

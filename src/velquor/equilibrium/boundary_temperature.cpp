@@ -174,6 +174,8 @@ void calc_dewt_brent(const double& P, const Composition& c1, const Composition&,
   block::dewpvars.PDEWTARGET = P;
   copy_components(c3, block::dewpvars.YDEW);
   copy_components(c1, block::dewpvars.XDEW);
+  ierr = number_error(P);
+  if (failed(ierr)) return;
   if (P > fluid.PCMIX) {
     ierr = Error::tsat_supercritical;
     return;
@@ -182,6 +184,7 @@ void calc_dewt_brent(const double& P, const Composition& c1, const Composition&,
 }
 
 double deltadewp(const double& T, Error& ierr) {
+  if (ierr = number_error(block::dewpvars.PDEWTARGET); failed(ierr)) return 0;
   double P = 0;
   calc_dewp(T, block::dewpvars.YDEW, block::dewpvars.XDEW, P, ierr);
   return failed(ierr) ? 0 : P - block::dewpvars.PDEWTARGET;

@@ -71,6 +71,9 @@ Error iterate(double T, double P, Composition& y, Composition& x, double& beta) 
 
 void calc_flash(const double& T, const double& P, const double& Pb, const double& Pd,
                 Composition& y, Composition& x, double& beta, Error& ierr) {
+  ierr = number_error(T, P);
+  if (!failed(ierr)) ierr = number_error(Pb, Pd);
+  if (failed(ierr)) return;
   beta = (Pb - P) / (Pb - Pd);
   ierr = iterate(T, P, y, x, beta);
 }

@@ -54,10 +54,12 @@ double fugacity_difference(Parameters parameters, double P, Error& ierr) {
 Result substitute(Component i, double T, const PressureRange& range) {
   const Result none{0, Error::not_bracketed};
   if (T >= fluid.TC[i]) return none;
-  if (range.lower_is_spinodal || !is_pure()) return {(lnfivars.PUPPER + lnfivars.PLOWER) / 2};
-  // Just above TMIN the pressure hides in the lower margin. At TMIN it is out of the search's
-  // reach.
-  return T == fluid.TMIN[i] ? none : Result{fluid.PSATTMIN[i]};
+  if (range.lower_is_spinodal) return {(lnfivars.PUPPER + lnfivars.PLOWER) / 2};
+  // At TMIN the pressure is out of the search's reach, for a component of a mixture too.
+  if (T == fluid.TMIN[i]) return none;
+  if (!is_pure()) return {(lnfivars.PUPPER + lnfivars.PLOWER) / 2};
+  // Just above TMIN the pressure hides in the lower margin.
+  return {fluid.PSATTMIN[i]};
 }
 
 enum class Unbracketed { substitute, report };
@@ -83,6 +85,7 @@ Result solve(Component i, double T, Unbracketed unbracketed) {
 }
 
 Error find(Component i, double T, Unbracketed unbracketed, double& Psat) {
+  if (!has_place(i)) return Error::bad_input;
   if (T > fluid.TC[i]) return Error::psat_supercritical;
   if (T < fluid.TMIN[i] && is_pure()) return Error::psat_t_too_low;
   const Result P = solve(i, T, unbracketed);
@@ -123,6 +126,11 @@ void calc_psat2(const double& k1, const double& T, double& Psat, Error& ierr) {
 }
 
 double deltalnfi(const double& P, Error& ierr) {
+  if (!has_place(lnfivars.ICOMP)) {
+    ierr = Error::bad_input;
+    return 0;
+  }
+  if (ierr = number_error(lnfivars.TSAT); failed(ierr)) return 0;
   return fugacity_difference(component_parameters(lnfivars.ICOMP, lnfivars.TSAT), P, ierr);
 }
 

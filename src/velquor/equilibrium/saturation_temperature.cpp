@@ -1,5 +1,7 @@
 #include "velquor/equilibrium/saturation_temperature.hpp"
 
+#include <limits>
+
 #include "velquor/equilibrium/memo.hpp"
 #include "velquor/equilibrium/saturation_pressure.hpp"
 #include "velquor/numerics/ridders.hpp"
@@ -22,6 +24,14 @@ constinit ComponentArray<Memo<Result>> memos{};
 
 void calc_tsat(const Component& i, const double& P, double& Tsat, Error& ierr) {
   psatvars = {P, i};
+  if (!has_place(i)) {
+    ierr = Error::bad_input;
+    return;
+  }
+  if (const Error error = number_error(P); failed(error)) {
+    ierr = error;
+    return;
+  }
   if (P > fluid.PC[i]) {
     ierr = Error::tsat_supercritical;
     return;
@@ -39,12 +49,18 @@ Result saturation_temperature(Component i, double P) {
 }
 
 double deltapsat(const double& T, Error& ierr) {
+  if (!has_place(psatvars.ICOMP)) {
+    ierr = Error::bad_input;
+    return 0;
+  }
+  if (ierr = number_error(psatvars.PTARGET); failed(ierr)) return 0;
   const Result P = saturation_pressure(psatvars.ICOMP, T);
   ierr = P.error;
   return failed(ierr) ? 0 : P.value - psatvars.PTARGET;
 }
 
 double ft(const double& T) {
+  if (!has_place(psatvars.ICOMP)) return std::numeric_limits<double>::quiet_NaN();
   return saturation_pressure(psatvars.ICOMP, T).value - psatvars.PTARGET;
 }
 

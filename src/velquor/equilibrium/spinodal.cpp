@@ -18,6 +18,17 @@ constexpr double quartic_tolerance = 1;     // Pa
 constexpr double nearly_critical = 0.9999;  // T/Tc
 constexpr double lowest_pressure = 1e-8;    // P/Pc
 
+/// The discriminant of the isotherm in `detjvars`, which the scan has just set.
+double discriminant(double P) {
+  const auto [T, a, b] = block::detjvars;
+  return compressibility_cubic(reduced_parameters(a, b, T, P)).discriminant();
+}
+
+double scanned_detj(const double& P, Error& ierr) {
+  ierr = Error::none;
+  return discriminant(P);
+}
+
 /// Near the critical point both spinodals lie between two straight lines through it. The
 /// discriminant is so small there that they are mostly found only to within a step of the scan.
 PressureRange scan_between_lines(const SpinodalConstants& c, Parameters parameters, double T) {
@@ -25,12 +36,11 @@ PressureRange scan_between_lines(const SpinodalConstants& c, Parameters paramete
   block::detjvars = {T, parameters.a, parameters.b};
   Error ignored;
   double lo[2], hi[2];
-  if (!find_sign_changes([&](double P) { return detj(P, ignored); }, line(c.w1), line(c.w2),
-                         scan_steps, lo, hi, 2)) {
+  if (!find_sign_changes(discriminant, line(c.w1), line(c.w2), scan_steps, lo, hi, 2)) {
     return {.error = Error::too_few_sign_changes};
   }
-  const double lower = bracket2(detj, lo[0], hi[0], scan_tolerance, ignored);
-  const double upper = bracket2(detj, lo[1], hi[1], scan_tolerance, ignored);
+  const double lower = bracket2(scanned_detj, lo[0], hi[0], scan_tolerance, ignored);
+  const double upper = bracket2(scanned_detj, lo[1], hi[1], scan_tolerance, ignored);
   return {.upper = upper, .lower = lower, .lower_is_spinodal = true};
 }
 
@@ -59,6 +69,10 @@ PressureRange two_root_range(const SpinodalConstants& constants, Parameters para
 void calc_prange(const double& Pc, const double& Tc, const double& Psattmin, const double& Tmin,
                  const double& a, const double& b, const double& w1, const double& w2,
                  const double& T, double& Pupper, double& Plower, Error& ierr) {
+  if (const Error error = number_error(T); failed(error)) {
+    ierr = error;
+    return;
+  }
   const PressureRange range = two_root_range({Pc, Tc, Psattmin, Tmin, w1, w2}, {a, b}, T);
   ierr = range.error;
   if (ierr == Error::too_few_sign_changes) return;
@@ -67,9 +81,8 @@ void calc_prange(const double& Pc, const double& Tc, const double& Psattmin, con
 }
 
 double detj(const double& P, Error& ierr) {
-  const auto [T, a, b] = block::detjvars;
-  ierr = Error::none;
-  return compressibility_cubic(reduced_parameters(a, b, T, P)).discriminant();
+  ierr = number_error(P, block::detjvars.T);
+  return failed(ierr) ? 0 : discriminant(P);
 }
 
 void calc_q(const double& a, const double& b, const double& T) {

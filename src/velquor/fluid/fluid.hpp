@@ -97,6 +97,9 @@ struct ComponentRange {
 /// The components of the current fluid.
 inline ComponentRange components() { return {fluid.NCOMP}; }
 
+/// Whether a component number that a host passes has a place in the blocks.
+inline bool has_place(Component i) { return i >= 1 && i <= max_components; }
+
 inline bool is_pure() { return fluid.NCOMP == 1; }
 
 /// The sum of term(i) over the components.

@@ -17,24 +17,32 @@ bool all_finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
 }
 
+std::int32_t truncated(double code) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  return static_cast<std::int32_t>(std::clamp<double>(code, Limits::min(), Limits::max()));
+}
+
+/// A negative characteristic temperature has no entropy.
+bool has_einstein_temperatures(const velquor_component& c) {
+  return truncated(c.cp_form) != VELQUOR_CP_EINSTEIN ||
+         std::all_of(std::begin(c.cp), std::end(c.cp), [](double theta) { return theta >= 0; });
+}
+
 bool is_valid(const velquor_component& c) {
   return all_finite({c.cp_form, c.x, c.tc, c.pc, c.omega, c.kappa1, c.mw, c.tmin, c.tmax, c.cp[0],
                      c.cp[1], c.cp[2], c.cp[3]}) &&
-         kelvin_from_celsius(c.tc) > 0 && c.pc > 0 && c.mw > 0;
+         kelvin_from_celsius(c.tc) > 0 && c.pc > 0 && c.mw > 0 && has_einstein_temperatures(c);
 }
 
+double tau_of(const velquor_pair& pair) { return pair.dg / (R_calories * pair.t); }
+
 bool is_valid(const velquor_pair& pair) {
-  return all_finite({pair.dg, pair.kij, pair.alpha, pair.t, pair.p});
+  return all_finite({pair.dg, pair.kij, pair.alpha, pair.t, pair.p, tau_of(pair)});
 }
 
 bool suits(ActivityModel model, int count) {
   return count == 1 || model == ActivityModel::nrtl ||
          (model == ActivityModel::van_laar && count == 2);
-}
-
-std::int32_t truncated(double code) {
-  using Limits = std::numeric_limits<std::int32_t>;
-  return static_cast<std::int32_t>(std::clamp<double>(code, Limits::min(), Limits::max()));
 }
 
 void clear_components() {
@@ -65,7 +73,7 @@ void store_component(Component i, const velquor_component& record) {
 
 void store_pair(Component i, Component j, const velquor_pair& record) {
   fluid.TBIN(i, j) = record.t;
-  fluid.TAU(i, j) = record.dg / (R_calories * record.t);
+  fluid.TAU(i, j) = tau_of(record);
   fluid.PBIN(i, j) = pascal_from_bar(record.p);
   fluid.KIJ(i, j) = record.kij;
   fluid.ALFA(i, j) = record.alpha;

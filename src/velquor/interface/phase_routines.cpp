@@ -38,6 +38,10 @@ void calc_allprops(const Component& i, const double& T, const double& P, const P
                    double& v, double& h, double& s, double& u, double& cv, double& cp, double& dPdT,
                    double& dPdv, double& d2PdT2, double& d2Pdv2, double& d2PdvdT, double& dcvdT,
                    Error& ierr) {
+  if (!has_place(i)) {
+    ierr = Error::bad_input;
+    return;
+  }
   ierr = all_properties(Substance(i), phase, {T, P}, {v, h, s, u},
                         {cv, cp, dPdT, dPdv, d2PdT2, d2Pdv2, d2PdvdT, dcvdT});
 }
@@ -54,6 +58,10 @@ void calc_cfdprops(const Component& i, const double& T, const double& P, const d
                    const double& a, const double& b, double& cv, double& cp, double& dPdT,
                    double& dPdv, double& d2PdT2, double& d2Pdv2, double& d2PdvdT, double& dcvdT,
                    Error& ierr) {
+  if (!has_place(i)) {
+    ierr = Error::bad_input;
+    return;
+  }
   ierr = derivative_properties(Substance(i), {a, b}, {T, P, v},
                                {cv, cp, dPdT, dPdv, d2PdT2, d2Pdv2, d2PdvdT, dcvdT});
 }

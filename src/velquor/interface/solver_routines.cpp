@@ -5,7 +5,14 @@
 namespace velquor::routines {
 namespace {
 
+bool is_slot(Slot slot) { return slot >= Slot::T && slot <= Slot::dcvdT; }
+
+/// A host fills the block itself, and may leave its slot numbers as they are at load: 0.
 double residual_on(SearchBlock& block, double x, SlotSolver* solver, Error& ierr) {
+  if (!is_slot(block.ISLOT_ITER) || !is_slot(block.ISLOT_FIXED) || !is_slot(block.ISLOT_CMP)) {
+    ierr = Error::bad_input;
+    return 0;
+  }
   const auto solve = [solver](State& s) {
     return solver(s.T, s.P, s.v, s.u, s.h, s.s, s.q, s.cv, s.cp, s.dPdT, s.dPdv, s.d2PdT2, s.d2Pdv2,
                   s.d2PdTdv, s.dcvdT);

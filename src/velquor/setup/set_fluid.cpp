@@ -52,11 +52,13 @@ void find_highest_pressure() {
   fluid.PMAX = calc_p(fluid.TMAX_MIX, volume_at_pmax * largest, critical.a, critical.b);
 }
 
-/// PSATTMIN, and PMIN as the bubble pressure at the lowest temperature.
+/// PSATTMIN, and PMIN as the bubble pressure at the lowest temperature. A component's TMIN whose
+/// saturation pressure the search cannot reach makes no fluid, as a pure fluid's does through PMIN.
 Error find_lowest_pressures() {
   for (const Component i : components()) {
-    Error ignored;
-    calc_psat(i, fluid.TMIN[i], fluid.PSATTMIN[i], ignored);
+    Error error;
+    calc_psat(i, fluid.TMIN[i], fluid.PSATTMIN[i], error);
+    if (error == Error::not_bracketed) return error;
   }
   State coldest{.T = fluid.TMIN_MIX, .q = 0};
   const Error error = tvfrac(coldest);

@@ -45,7 +45,17 @@ Error mixture_tp(State& state) {
   auto& [x, y] = compositions;
   Error error;
   calc_flash(state.T, state.P, Pb.value, Pd.value, y, x, state.q, error);
-  return failed(error) ? error : solve_two_phases(Substance(x), Substance(y), 0, state);
+  if (failed(error)) return error;
+  // A vapour fraction that reaches 0 or 1 leaves the whole fluid in one phase, saturated.
+  if (state.q >= 1) {
+    copy_components(fluid.X, y);
+    return one_phase_at_pressure(Phase::vapour, state);
+  }
+  if (state.q <= 0) {
+    copy_components(fluid.X, x);
+    return one_phase_at_pressure(Phase::liquid, state);
+  }
+  return solve_two_phases(Substance(x), Substance(y), 0, state);
 }
 
 /// T, P and v of the whole fluid as one phase, at a pressure that has just been looked for.
@@ -64,8 +74,9 @@ Error pure_tv(State& state) {
   Error error = saturated_volume(parameters, state.T, Psat, Phase::vapour, vapour);
   if (!failed(error)) error = saturated_volume(parameters, state.T, Psat, Phase::liquid, liquid);
   if (failed(error)) return error;
-  if (state.v < liquid.v) return one_phase_at_volume(Phase::liquid, state);
-  if (state.v > vapour.v) return one_phase_at_volume(Phase::vapour, state);
+  // A saturated volume is that phase alone; so is every v where the two volumes are one.
+  if (state.v <= liquid.v) return one_phase_at_volume(Phase::liquid, state);
+  if (state.v >= vapour.v) return one_phase_at_volume(Phase::vapour, state);
 
   error = pure.fill_energies(parameters, liquid);
   if (!failed(error)) error = pure.fill_energies(parameters, vapour);

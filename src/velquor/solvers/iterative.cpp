@@ -58,6 +58,13 @@ Error subcritical_vp(State& state) {
   if (const Error error = pvfrac(liquid); failed(error)) return error;
   if (state.v < liquid.v) return along_isobar(Slot::v, liquid.T, fluid.TMIN_MIX, state);
   if (!is_pure()) return find({Slot::q, 1, 0, Slot::P, Slot::v, pvfrac}, state).error;
+  // A saturated volume is that phase alone.
+  for (const State& saturated : {vapour, liquid}) {
+    if (state.v == saturated.v) {
+      state = saturated;
+      return Error::none;
+    }
+  }
 
   const double v = state.v;
   state = liquid;  // whose derivative slots stay

@@ -18,6 +18,19 @@ constexpr double vq_mixture_temperature = 0.9;   // the highest T/TCMIX of `vvfr
 
 bool is_bad_quality(double q) { return q < 0 || q > 1; }
 
+/// A saturated phase that stands for a q strictly between 0 and 1, within a tolerance of it. The
+/// state is still one of two phases, and has no cv and cp.
+Error as_two_phases(Error error, State& state) {
+  if (error != Error::none) return error;
+  state.cv = state.cp = 0;
+  return Error::two_phase;
+}
+
+/// Such a search can end on one of the saturated phases.
+Error two_phase_search(const Search& plan, State& state) {
+  return as_two_phases(search(block::deltavars, plan, state).error, state);
+}
+
 /// The whole fluid as one phase, at the temperature or pressure that has just been looked for.
 Error saturated_phase(Slot sought, Result found, Phase phase, State& state) {
   if (failed(found.error)) return found.error;
@@ -38,13 +51,14 @@ Error mixture_pvfrac(State& state) {
   const double P = state.P;
   if (state.q == 0) return saturated_phase(Slot::T, bubble_temperature(P), Phase::liquid, state);
   if (std::abs(1 - state.q) < dew_quality_tolerance) {
-    return saturated_phase(Slot::T, dew_temperature(P), Phase::vapour, state);
+    const Error error = saturated_phase(Slot::T, dew_temperature(P), Phase::vapour, state);
+    return failed(error) || state.q == 1 ? error : as_two_phases(error, state);
   }
   const Result Tb = bubble_temperature(P);
   if (failed(Tb.error)) return Tb.error;
   const Result Td = dew_temperature(P);
   if (failed(Td.error)) return Td.error;
-  return search(block::deltavars, {Slot::T, Td.value, Tb.value, Slot::P, Slot::q, tp}, state).error;
+  return two_phase_search({Slot::T, Td.value, Tb.value, Slot::P, Slot::q, tp}, state);
 }
 
 Error mixture_tvfrac(State& state) {
@@ -55,8 +69,8 @@ Error mixture_tvfrac(State& state) {
   if (failed(Pb.error)) return Pb.error;
   const Result Pd = dew_pressure(T);
   if (failed(Pd.error)) return Pd.error;
-  const Search plan{Slot::P, Pb.value, std::max(fluid.PMIN, Pd.value), Slot::T, Slot::q, tp};
-  return search(block::deltavars, plan, state).error;
+  return two_phase_search({Slot::P, Pb.value, std::max(fluid.PMIN, Pd.value), Slot::T, Slot::q, tp},
+                          state);
 }
 
 }  // namespace
