@@ -34,6 +34,19 @@ double start_value(const Cubic& cubic, double B, Phase phase) {
   return phase == Phase::liquid ? B : B + 1;
 }
 
+/// Newton's method stops on a step smaller than this.
+double step_tolerance(double start) {
+  return z_tolerance * std::min(1.0, std::abs(start) / small_z);
+}
+
+/// The cubic and its slope, for Newton's method.
+auto value_and_slope(const Cubic& cubic) {
+  return [&cubic](double Z, double& f, double& dfdz) {
+    f = cubic.value(Z);
+    dfdz = cubic.slope(Z);
+  };
+}
+
 double safeguarded_start(double b, Phase phase) {
   if (phase == Phase::liquid) return b;
   return phase == Phase::vapour ? std::max(b, 1.0) : 0;
@@ -71,9 +84,27 @@ void calc_v(const double& a, const double& b, const double& T, const double& P, 
     return;
   }
   block::aabb = reduced_parameters(a, b, T, P);
-  const double start = start_value(compressibility_cubic(block::aabb), block::aabb.BB, phase);
-  const double tolerance = z_tolerance * std::min(1.0, std::abs(start) / small_z);
-  v = R * T * newton(funczz, start, tolerance, ierr) / P;
+  const Cubic cubic = compressibility_cubic(block::aabb);
+  const double start = start_value(cubic, block::aabb.BB, phase);
+  v = R * T * newton(value_and_slope(cubic), start, step_tolerance(start), ierr) / P;
+}
+
+void both_volumes(double a, double b, double T, double P, PerPhase<double>& v,
+                  PerPhase<Error>& ierr) {
+  if (P <= 0 || T <= 0) {
+    ierr.fill(Error::t_or_p_not_positive);
+    return;
+  }
+  block::aabb = reduced_parameters(a, b, T, P);
+  const Cubic cubic = compressibility_cubic(block::aabb);
+  PerPhase<double> Z, tolerance;
+  for (const Phase phase : {Phase::liquid, Phase::vapour}) {
+    const auto k = static_cast<std::size_t>(phase);
+    Z[k] = start_value(cubic, block::aabb.BB, phase);
+    tolerance[k] = step_tolerance(Z[k]);
+  }
+  newton_in_step(value_and_slope(cubic), Z, tolerance, ierr);
+  for (std::size_t k = 0; k < Z.size(); ++k) v[k] = R * T * Z[k] / P;
 }
 
 void calc_v_nr(const double& a, const double& b, const double& T, const double& P,

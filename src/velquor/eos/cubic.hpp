@@ -57,6 +57,15 @@ double calc_p(const double& T, const double& v, const double& a, const double& b
 void calc_v(const double& a, const double& b, const double& T, const double& P, const Phase& phase,
             double& v, Error& ierr) EXPORT_AS(calc_v_);
 
+/// A value for the liquid and one for the vapour, indexed by `Phase`.
+template <class Value>
+using PerPhase = std::array<Value, 2>;
+
+/// The molar volume of each phase as `calc_v` finds it, from one cubic and with the two roots
+/// sought side by side. With `t_or_p_not_positive` neither is written.
+void both_volumes(double a, double b, double T, double P, PerPhase<double>& v,
+                  PerPhase<Error>& ierr);
+
 /// The same by a Newton iteration that keeps out of the unstable part of the isotherm.
 void calc_v_nr(const double& a, const double& b, const double& T, const double& P,
                const Phase& phase, double& v, Error& ierr) EXPORT_AS(calc_v_nr_);

@@ -3,6 +3,7 @@
 // When the molar volume does not converge they are formed from its last iterate, and keep its code.
 #pragma once
 
+#include "velquor/eos/cubic.hpp"
 #include "velquor/eos/mixing.hpp"
 #include "velquor/error.hpp"
 
@@ -11,6 +12,10 @@ namespace velquor {
 /// ln phi of a pure substance, and the molar volume of its phase; 0 on failure.
 double ln_fugacity_coefficient(Parameters parameters, double P, double T, Phase phase, double& v,
                                Error& ierr);
+
+/// `ln_fugacity_coefficient` of the liquid and of the vapour, with the volumes found side by side.
+PerPhase<double> ln_fugacity_coefficients(Parameters parameters, double P, double T,
+                                          PerPhase<double>& v, PerPhase<Error>& ierr);
 
 /// phi of every component in a phase of composition x, which is taken as it stands.
 Error fugacity_coefficients(const MixingRule& rule, const Composition& x, double P, Phase phase,

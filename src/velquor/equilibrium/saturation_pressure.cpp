@@ -36,10 +36,10 @@ struct Roots {
 };
 
 Roots compare_roots(Parameters parameters, double T, double P) {
-  Roots r;
-  r.difference = ln_fugacity_coefficient(parameters, P, T, Phase::liquid, r.vL, r.liquid_error);
-  r.difference -= ln_fugacity_coefficient(parameters, P, T, Phase::vapour, r.vV, r.vapour_error);
-  return r;
+  PerPhase<double> v{};
+  PerPhase<Error> errors;
+  const PerPhase<double> ln_phi = ln_fugacity_coefficients(parameters, P, T, v, errors);
+  return {v[0], v[1], ln_phi[0] - ln_phi[1], errors[0], errors[1]};
 }
 
 double fugacity_difference(Parameters parameters, double P, Error& ierr) {
