@@ -64,21 +64,32 @@ double ln_fugacity_coefficient(Parameters parameters, double P, double T, Phase 
   return pure_ln_phi(terms);
 }
 
-PerPhase<double> ln_fugacity_coefficients(Parameters parameters, double P, double T,
-                                          PerPhase<double>& v, PerPhase<Error>& ierr) {
-  PerPhase<double> ln_phi{};
-  PerPhase<double> found;
-  both_volumes(parameters.a, parameters.b, T, P, found, ierr);
-  if (ierr[0] == Error::t_or_p_not_positive) return ln_phi;
-  v = found;
-  for (std::size_t k = 0; k < ln_phi.size(); ++k) {
-    Terms terms;
-    if (terms_at(parameters, P, T, v[k], pure_refusals, terms, ierr[k])) {
-      ln_phi[k] = pure_ln_phi(terms);
+template <std::size_t N>
+std::array<PhaseFugacities, N> ln_fugacity_coefficients(Parameters parameters,
+                                                        const std::array<double, N>& P, double T) {
+  std::array<PhaseFugacities, N> found{};
+  const std::array<PhaseVolumes, N> volumes =
+      volumes_side_by_side(parameters.a, parameters.b, T, P);
+  for (std::size_t j = 0; j < N; ++j) {
+    found[j].volumes = volumes[j];
+    PerPhase<Error>& ierr = found[j].volumes.ierr;
+    if (ierr[0] == Error::t_or_p_not_positive) continue;
+    for (std::size_t k = 0; k < found[j].ln_phi.size(); ++k) {
+      Terms terms;
+      if (terms_at(parameters, P[j], T, volumes[j].v[k], pure_refusals, terms, ierr[k])) {
+        found[j].ln_phi[k] = pure_ln_phi(terms);
+      }
     }
   }
-  return ln_phi;
+  return found;
 }
+
+template std::array<PhaseFugacities, 1> ln_fugacity_coefficients(Parameters,
+                                                                 const std::array<double, 1>&,
+                                                                 double);
+template std::array<PhaseFugacities, 2> ln_fugacity_coefficients(Parameters,
+                                                                 const std::array<double, 2>&,
+                                                                 double);
 
 // The innermost step of every mixture equilibrium, and so compiled in one piece.
 [[gnu::flatten]] Error fugacity_coefficients(const MixingRule& rule, const Composition& x, double P,

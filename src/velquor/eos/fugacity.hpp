@@ -13,9 +13,18 @@ namespace velquor {
 double ln_fugacity_coefficient(Parameters parameters, double P, double T, Phase phase, double& v,
                                Error& ierr);
 
-/// `ln_fugacity_coefficient` of the liquid and of the vapour, with the volumes found side by side.
-PerPhase<double> ln_fugacity_coefficients(Parameters parameters, double P, double T,
-                                          PerPhase<double>& v, PerPhase<Error>& ierr);
+/// ln phi of a pure substance in each phase at one pressure, with the volumes it comes from.
+struct PhaseFugacities {
+  PhaseVolumes volumes;  ///< with the codes of `ln_fugacity_coefficient`
+  PerPhase<double> ln_phi{};
+};
+
+/// `ln_fugacity_coefficient` of the liquid and of the vapour at each of a few pressures [Pa] of
+/// one isotherm, with all volumes found side by side. The block `aabb` is left as it is. Made for
+/// one and two pressures.
+template <std::size_t N>
+std::array<PhaseFugacities, N> ln_fugacity_coefficients(Parameters parameters,
+                                                        const std::array<double, N>& P, double T);
 
 /// phi of every component in a phase of composition x, which is taken as it stands.
 Error fugacity_coefficients(const MixingRule& rule, const Composition& x, double P, Phase phase,

@@ -1,5 +1,6 @@
 #include "velquor/equilibrium/saturation_pressure.hpp"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -35,20 +36,58 @@ struct Roots {
   Error liquid_error, vapour_error;
 };
 
-Roots compare_roots(Parameters parameters, double T, double P) {
-  PerPhase<double> v{};
-  PerPhase<Error> errors;
-  const PerPhase<double> ln_phi = ln_fugacity_coefficients(parameters, P, T, v, errors);
-  return {v[0], v[1], ln_phi[0] - ln_phi[1], errors[0], errors[1]};
+Roots roots_of(const PhaseFugacities& found) {
+  const PhaseVolumes& volumes = found.volumes;
+  return {volumes.v[0], volumes.v[1], found.ln_phi[0] - found.ln_phi[1], volumes.ierr[0],
+          volumes.ierr[1]};
 }
 
-double fugacity_difference(Parameters parameters, double P, Error& ierr) {
-  const Roots roots = compare_roots(parameters, lnfivars.TSAT, P);
+Roots compare_roots(Parameters parameters, double T, double P) {
+  const PhaseFugacities found = ln_fugacity_coefficients<1>(parameters, {P}, T)[0];
+  note_cubic(found.volumes);
+  return roots_of(found);
+}
+
+/// The residual of the search for equal fugacities from the roots at its pressure.
+double fugacity_difference(const Roots& roots, Error& ierr) {
   ierr = roots.vapour_error;
   if (failed(ierr)) return 0;
   const bool merged = roots.vL == roots.vV && roots.vL != fluid.VC[lnfivars.ICOMP];
   return merged ? merged_roots_residual : roots.difference;
 }
+
+double fugacity_difference(Parameters parameters, double P, Error& ierr) {
+  return fugacity_difference(compare_roots(parameters, lnfivars.TSAT, P), ierr);
+}
+
+/// `fugacity_difference` on the isotherm `lnfivars`, for `brent`. The roots at both ends of the
+/// search are sought side by side; each end shows in the block `aabb` only when it is asked for.
+class FugacityResidual {
+ public:
+  explicit FugacityResidual(Parameters parameters) : parameters_(parameters) {}
+
+  void prepare_ends(double P1, double P2) {
+    ends_ = {P1, P2};
+    at_ends_ = ln_fugacity_coefficients(parameters_, ends_, lnfivars.TSAT);
+    next_end_ = 0;
+  }
+
+  double operator()(double P, Error& ierr) {
+    if (next_end_ < ends_.size() && P == ends_[next_end_]) {
+      const PhaseFugacities& found = at_ends_[next_end_++];
+      note_cubic(found.volumes);
+      return fugacity_difference(roots_of(found), ierr);
+    }
+    next_end_ = ends_.size();
+    return fugacity_difference(parameters_, P, ierr);
+  }
+
+ private:
+  Parameters parameters_;
+  std::array<double, 2> ends_{};
+  std::array<PhaseFugacities, 2> at_ends_{};
+  std::size_t next_end_ = ends_.size();
+};
 
 /// What stands for the saturation pressure when the search finds no sign change.
 Result substitute(Component i, double T, const PressureRange& range) {
@@ -73,11 +112,9 @@ Result solve(Component i, double T, Unbracketed unbracketed) {
   if (failed(range.error)) return {0, range.error};
 
   lnfivars = {T, range.upper - upper_margin * Pc, range.lower + lower_margin * Pc, i};
-  const auto residual = [&](double P, Error& ierr) {
-    return fugacity_difference(parameters, P, ierr);
-  };
   Result P;
-  P.value = brent(residual, lnfivars.PUPPER, lnfivars.PLOWER, 0, EndTest::below_tolerance, P.error);
+  P.value = brent(FugacityResidual(parameters), lnfivars.PUPPER, lnfivars.PLOWER, 0,
+                  EndTest::below_tolerance, P.error);
   if (P.error == Error::not_bracketed && unbracketed == Unbracketed::substitute) {
     return substitute(i, T, range);
   }

@@ -35,7 +35,7 @@ double newton(Evaluate evaluate, double x, double tolerance, Error& ierr) {
 /// `newton` from several starts, each with its own tolerance and code, and each ending on the same
 /// iterate as it would alone. The iterations go in step, so that the processor can work on all of
 /// them at once: each one mostly waits for its own divisions. One that has ended keeps its iterate
-/// while the others go on.
+/// while the others go on. evaluate(k, x, f, dfdx) is the function of the k-th.
 template <std::size_t N, class Evaluate>
 void newton_in_step(Evaluate evaluate, std::array<double, N>& x,
                     const std::array<double, N>& tolerance, std::array<Error, N>& ierr) {
@@ -44,7 +44,7 @@ void newton_in_step(Evaluate evaluate, std::array<double, N>& x,
     bool all_ended = true;
     for (std::size_t k = 0; k < N; ++k) {
       double f, dfdx;
-      evaluate(x[k], f, dfdx);
+      evaluate(k, x[k], f, dfdx);
       const double dx = f / dfdx;
       const double next = x[k] - dx;
       const bool ends = next < 0 || std::abs(dx) < tolerance[k];
