@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "velquor/eos/fugacity.hpp"
+#include "velquor/equilibrium/fluid_memo.hpp"
 #include "velquor/equilibrium/memo.hpp"
 #include "velquor/equilibrium/spinodal.hpp"
 #include "velquor/numerics/brent.hpp"
@@ -28,6 +29,22 @@ constexpr double evident_below = 0.99;       // T/TC
 constexpr double evident_difference = 1e-3;  // of ln phi
 
 constinit ComponentArray<Memo<Result>> memos{};
+
+/// What finding a saturation pressure of component i may write into the shared blocks.
+constexpr std::size_t search_field_count = 16;
+std::array<Field, search_field_count> search_fields(Component i) {
+  using namespace block;
+  return {
+      field(a.TR[i]),       field(a.KAPPA[i]),      field(a.AC[i]),         field(aabb.AA),
+      field(aabb.BB),       field(detjvars.T),      field(detjvars.a),      field(detjvars.b),
+      field(p_coeff.c0),    field(p_coeff.c1),      field(p_coeff.c2),      field(p_coeff.c3),
+      field(lnfivars.TSAT), field(lnfivars.PUPPER), field(lnfivars.PLOWER), field(lnfivars.ICOMP)};
+}
+
+/// The saturation pressures at the ends of every search for a saturation temperature, the TC and
+/// the TMIN of each component.
+enum class Limit { critical, lowest };
+constinit FluidMemo<Result, 2 * max_components, search_field_count> limit_pressures{};
 
 /// The liquid and the vapour root at one T and P.
 struct Roots {
@@ -137,10 +154,16 @@ void calc_psat(const Component& i, const double& T, double& Psat, Error& ierr) {
 }
 
 Result saturation_pressure(Component i, double T) {
-  return memos[i].recall(T, [&] {
+  const auto compute = [&] {
     Result P{std::numeric_limits<double>::quiet_NaN()};
     calc_psat(i, T, P.value, P.error);
     return P;
+  };
+  return memos[i].recall(T, [&] {
+    if (!has_place(i) || (T != fluid.TC[i] && T != fluid.TMIN[i])) return compute();
+    const Limit limit = T == fluid.TC[i] ? Limit::critical : Limit::lowest;
+    const std::size_t place = 2 * static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(limit);
+    return limit_pressures.recall(place, search_fields(i), compute);
   });
 }
 
