@@ -120,7 +120,9 @@ Result substitute(Component i, double T, const PressureRange& range) {
 
 enum class Unbracketed { substitute, report };
 
-Result solve(Component i, double T, Unbracketed unbracketed) {
+// Every saturation temperature is a search over many of these, and each of them a search over the
+// roots of the cubic: compiled in one piece, their steps overlap.
+[[gnu::flatten]] Result solve(Component i, double T, Unbracketed unbracketed) {
   const double Pc = fluid.PC[i];
   const Parameters parameters = component_parameters(i, T);
   const PressureRange range = two_root_range(
