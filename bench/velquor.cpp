@@ -44,7 +44,7 @@ void requests(benchmark::State& run, const char* fluid, Pair pair, State draw(in
 }
 
 BENCHMARK_CAPTURE(requests, propane_tp_vapour, "propane", tp, vapour, 350);
-BENCHMARK_CAPTURE(requests, propane_pq, "propane", pq, two_phase, 3'500);
+BENCHMARK_CAPTURE(requests, propane_pq, "propane", pq, two_phase, 1'200);
 BENCHMARK_CAPTURE(requests, propane_ph_vapour, "propane", ph, vapour, 6'500);
 BENCHMARK_CAPTURE(requests, propane_ph_two_phase, "propane", ph, two_phase, 4'000);
 BENCHMARK_CAPTURE(requests, propane_pentane_tp_vapour, "propane_pentane", tp, vapour, 2'500);

@@ -34,6 +34,19 @@ double start_value(const Cubic& cubic, double B, Phase phase) {
   return phase == Phase::liquid ? B : B + 1;
 }
 
+/// Newton's method stops on a step smaller than this.
+double step_tolerance(double start) {
+  return z_tolerance * std::min(1.0, std::abs(start) / small_z);
+}
+
+/// The cubic and its slope, for Newton's method.
+auto value_and_slope(const Cubic& cubic) {
+  return [&cubic](double Z, double& f, double& dfdz) {
+    f = cubic.value(Z);
+    dfdz = cubic.slope(Z);
+  };
+}
+
 double safeguarded_start(double b, Phase phase) {
   if (phase == Phase::liquid) return b;
   return phase == Phase::vapour ? std::max(b, 1.0) : 0;
@@ -71,10 +84,52 @@ void calc_v(const double& a, const double& b, const double& T, const double& P, 
     return;
   }
   block::aabb = reduced_parameters(a, b, T, P);
-  const double start = start_value(compressibility_cubic(block::aabb), block::aabb.BB, phase);
-  const double tolerance = z_tolerance * std::min(1.0, std::abs(start) / small_z);
-  v = R * T * newton(funczz, start, tolerance, ierr) / P;
+  const Cubic cubic = compressibility_cubic(block::aabb);
+  const double start = start_value(cubic, block::aabb.BB, phase);
+  v = R * T * newton(value_and_slope(cubic), start, step_tolerance(start), ierr) / P;
 }
+
+template <std::size_t N>
+std::array<PhaseVolumes, N> volumes_side_by_side(double a, double b, double T,
+                                                 const std::array<double, N>& P) {
+  std::array<PhaseVolumes, N> found{};
+  if (T <= 0 || std::any_of(P.begin(), P.end(), [](double p) { return p <= 0; })) {
+    for (std::size_t j = 0; j < N; ++j) {
+      if (P[j] <= 0 || T <= 0) {
+        found[j].ierr.fill(Error::t_or_p_not_positive);
+      } else {
+        found[j] = volumes_side_by_side<1>(a, b, T, {P[j]})[0];
+      }
+    }
+    return found;
+  }
+  // Root k is that of phase k % 2 at pressure k / 2.
+  std::array<Cubic, N> cubics;
+  std::array<double, 2 * N> Z, tolerance;
+  std::array<Error, 2 * N> ierr;
+  for (std::size_t j = 0; j < N; ++j) {
+    found[j].reduced = reduced_parameters(a, b, T, P[j]);
+    cubics[j] = compressibility_cubic(found[j].reduced);
+    for (const Phase phase : {Phase::liquid, Phase::vapour}) {
+      const std::size_t k = 2 * j + static_cast<std::size_t>(phase);
+      Z[k] = start_value(cubics[j], found[j].reduced.BB, phase);
+      tolerance[k] = step_tolerance(Z[k]);
+    }
+  }
+  newton_in_step([&](std::size_t k, double z, double& f,
+                     double& dfdz) { value_and_slope(cubics[k / 2])(z, f, dfdz); },
+                 Z, tolerance, ierr);
+  for (std::size_t k = 0; k < Z.size(); ++k) {
+    found[k / 2].v[k % 2] = R * T * Z[k] / P[k / 2];
+    found[k / 2].ierr[k % 2] = ierr[k];
+  }
+  return found;
+}
+
+template std::array<PhaseVolumes, 1> volumes_side_by_side(double, double, double,
+                                                          const std::array<double, 1>&);
+template std::array<PhaseVolumes, 2> volumes_side_by_side(double, double, double,
+                                                          const std::array<double, 2>&);
 
 void calc_v_nr(const double& a, const double& b, const double& T, const double& P,
                const Phase& phase, double& v, Error& ierr) {

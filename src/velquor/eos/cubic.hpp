@@ -57,6 +57,29 @@ double calc_p(const double& T, const double& v, const double& a, const double& b
 void calc_v(const double& a, const double& b, const double& T, const double& P, const Phase& phase,
             double& v, Error& ierr) EXPORT_AS(calc_v_);
 
+/// A value for the liquid and one for the vapour, indexed by `Phase`.
+template <class Value>
+using PerPhase = std::array<Value, 2>;
+
+/// The molar volume of each phase at one pressure, as `calc_v` finds it, and the cubic's
+/// parameters.
+struct PhaseVolumes {
+  ReducedParameters reduced{};
+  PerPhase<double> v{};  ///< [m3/mol], 0 with `t_or_p_not_positive`
+  PerPhase<Error> ierr{};
+};
+
+/// `PhaseVolumes` at each of a few pressures [Pa] of one isotherm, all roots sought side by side.
+/// The block `aabb` is left as it is. Made for one and two pressures.
+template <std::size_t N>
+std::array<PhaseVolumes, N> volumes_side_by_side(double a, double b, double T,
+                                                 const std::array<double, N>& P);
+
+/// Leaves the block `aabb` as `calc_v` leaves it after finding these volumes.
+inline void note_cubic(const PhaseVolumes& found) {
+  if (found.ierr[0] != Error::t_or_p_not_positive) block::aabb = found.reduced;
+}
+
 /// The same by a Newton iteration that keeps out of the unstable part of the isotherm.
 void calc_v_nr(const double& a, const double& b, const double& T, const double& P,
                const Phase& phase, double& v, Error& ierr) EXPORT_AS(calc_v_nr_);

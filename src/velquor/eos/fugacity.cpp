@@ -28,12 +28,10 @@ struct Refusals {
 constexpr Refusals pure_refusals{Error::v_below_covolume, Error::bad_fugacity_logarithm};
 constexpr Refusals mixture_refusals{Error::mix_v_below_covolume, Error::mix_bad_fugacity_logarithm};
 
-/// Solves for v and forms the terms; false if they do not exist.
-bool find_terms(Parameters parameters, double P, double T, Phase phase, Refusals refusals,
-                double& v, Terms& terms, Error& ierr) {
+/// The terms at the volume of the phase; false if they do not exist.
+bool terms_at(Parameters parameters, double P, double T, double v, Refusals refusals, Terms& terms,
+              Error& ierr) {
   const auto [a, b] = parameters;
-  calc_v(a, b, T, P, phase, v, ierr);
-  if (ierr == Error::t_or_p_not_positive) return false;
   const double r = (v - root2_minus_1 * b) / (v + root2_plus_1 * b);
   if (v < b || r < 0) {
     ierr = v < b ? refusals.below_covolume : refusals.bad_logarithm;
@@ -44,14 +42,54 @@ bool find_terms(Parameters parameters, double P, double T, Phase phase, Refusals
   return true;
 }
 
+/// Solves for v and forms the terms; false if they do not exist.
+bool find_terms(Parameters parameters, double P, double T, Phase phase, Refusals refusals,
+                double& v, Terms& terms, Error& ierr) {
+  calc_v(parameters.a, parameters.b, T, P, phase, v, ierr);
+  if (ierr == Error::t_or_p_not_positive) return false;
+  return terms_at(parameters, P, T, v, refusals, terms, ierr);
+}
+
+/// ln phi of a pure substance.
+double pure_ln_phi(const Terms& terms) {
+  return terms.compression - terms.free_volume + terms.attraction;
+}
+
 }  // namespace
 
 double ln_fugacity_coefficient(Parameters parameters, double P, double T, Phase phase, double& v,
                                Error& ierr) {
   Terms terms;
   if (!find_terms(parameters, P, T, phase, pure_refusals, v, terms, ierr)) return 0;
-  return terms.compression - terms.free_volume + terms.attraction;
+  return pure_ln_phi(terms);
 }
+
+template <std::size_t N>
+std::array<PhaseFugacities, N> ln_fugacity_coefficients(Parameters parameters,
+                                                        const std::array<double, N>& P, double T) {
+  std::array<PhaseFugacities, N> found{};
+  const std::array<PhaseVolumes, N> volumes =
+      volumes_side_by_side(parameters.a, parameters.b, T, P);
+  for (std::size_t j = 0; j < N; ++j) {
+    found[j].volumes = volumes[j];
+    PerPhase<Error>& ierr = found[j].volumes.ierr;
+    if (ierr[0] == Error::t_or_p_not_positive) continue;
+    for (std::size_t k = 0; k < found[j].ln_phi.size(); ++k) {
+      Terms terms;
+      if (terms_at(parameters, P[j], T, volumes[j].v[k], pure_refusals, terms, ierr[k])) {
+        found[j].ln_phi[k] = pure_ln_phi(terms);
+      }
+    }
+  }
+  return found;
+}
+
+template std::array<PhaseFugacities, 1> ln_fugacity_coefficients(Parameters,
+                                                                 const std::array<double, 1>&,
+                                                                 double);
+template std::array<PhaseFugacities, 2> ln_fugacity_coefficients(Parameters,
+                                                                 const std::array<double, 2>&,
+                                                                 double);
 
 // The innermost step of every mixture equilibrium, and so compiled in one piece.
 [[gnu::flatten]] Error fugacity_coefficients(const MixingRule& rule, const Composition& x, double P,

@@ -3,6 +3,7 @@
 // When the molar volume does not converge they are formed from its last iterate, and keep its code.
 #pragma once
 
+#include "velquor/eos/cubic.hpp"
 #include "velquor/eos/mixing.hpp"
 #include "velquor/error.hpp"
 
@@ -11,6 +12,19 @@ namespace velquor {
 /// ln phi of a pure substance, and the molar volume of its phase; 0 on failure.
 double ln_fugacity_coefficient(Parameters parameters, double P, double T, Phase phase, double& v,
                                Error& ierr);
+
+/// ln phi of a pure substance in each phase at one pressure, with the volumes it comes from.
+struct PhaseFugacities {
+  PhaseVolumes volumes;  ///< with the codes of `ln_fugacity_coefficient`
+  PerPhase<double> ln_phi{};
+};
+
+/// `ln_fugacity_coefficient` of the liquid and of the vapour at each of a few pressures [Pa] of
+/// one isotherm, with all volumes found side by side. The block `aabb` is left as it is. Made for
+/// one and two pressures.
+template <std::size_t N>
+std::array<PhaseFugacities, N> ln_fugacity_coefficients(Parameters parameters,
+                                                        const std::array<double, N>& P, double T);
 
 /// phi of every component in a phase of composition x, which is taken as it stands.
 Error fugacity_coefficients(const MixingRule& rule, const Composition& x, double P, Phase phase,

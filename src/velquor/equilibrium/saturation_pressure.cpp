@@ -1,9 +1,11 @@
 #include "velquor/equilibrium/saturation_pressure.hpp"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "velquor/eos/fugacity.hpp"
+#include "velquor/equilibrium/fluid_memo.hpp"
 #include "velquor/equilibrium/memo.hpp"
 #include "velquor/equilibrium/spinodal.hpp"
 #include "velquor/numerics/brent.hpp"
@@ -28,6 +30,22 @@ constexpr double evident_difference = 1e-3;  // of ln phi
 
 constinit ComponentArray<Memo<Result>> memos{};
 
+/// What finding a saturation pressure of component i may write into the shared blocks.
+constexpr std::size_t search_field_count = 16;
+std::array<Field, search_field_count> search_fields(Component i) {
+  using namespace block;
+  return {
+      field(a.TR[i]),       field(a.KAPPA[i]),      field(a.AC[i]),         field(aabb.AA),
+      field(aabb.BB),       field(detjvars.T),      field(detjvars.a),      field(detjvars.b),
+      field(p_coeff.c0),    field(p_coeff.c1),      field(p_coeff.c2),      field(p_coeff.c3),
+      field(lnfivars.TSAT), field(lnfivars.PUPPER), field(lnfivars.PLOWER), field(lnfivars.ICOMP)};
+}
+
+/// The saturation pressures at the ends of every search for a saturation temperature, the TC and
+/// the TMIN of each component.
+enum class Limit { critical, lowest };
+constinit FluidMemo<Result, 2 * max_components, search_field_count> limit_pressures{};
+
 /// The liquid and the vapour root at one T and P.
 struct Roots {
   double vL = 0, vV = 0;
@@ -35,20 +53,58 @@ struct Roots {
   Error liquid_error, vapour_error;
 };
 
-Roots compare_roots(Parameters parameters, double T, double P) {
-  Roots r;
-  r.difference = ln_fugacity_coefficient(parameters, P, T, Phase::liquid, r.vL, r.liquid_error);
-  r.difference -= ln_fugacity_coefficient(parameters, P, T, Phase::vapour, r.vV, r.vapour_error);
-  return r;
+Roots roots_of(const PhaseFugacities& found) {
+  const PhaseVolumes& volumes = found.volumes;
+  return {volumes.v[0], volumes.v[1], found.ln_phi[0] - found.ln_phi[1], volumes.ierr[0],
+          volumes.ierr[1]};
 }
 
-double fugacity_difference(Parameters parameters, double P, Error& ierr) {
-  const Roots roots = compare_roots(parameters, lnfivars.TSAT, P);
+Roots compare_roots(Parameters parameters, double T, double P) {
+  const PhaseFugacities found = ln_fugacity_coefficients<1>(parameters, {P}, T)[0];
+  note_cubic(found.volumes);
+  return roots_of(found);
+}
+
+/// The residual of the search for equal fugacities from the roots at its pressure.
+double fugacity_difference(const Roots& roots, Error& ierr) {
   ierr = roots.vapour_error;
   if (failed(ierr)) return 0;
   const bool merged = roots.vL == roots.vV && roots.vL != fluid.VC[lnfivars.ICOMP];
   return merged ? merged_roots_residual : roots.difference;
 }
+
+double fugacity_difference(Parameters parameters, double P, Error& ierr) {
+  return fugacity_difference(compare_roots(parameters, lnfivars.TSAT, P), ierr);
+}
+
+/// `fugacity_difference` on the isotherm `lnfivars`, for `brent`. The roots at both ends of the
+/// search are sought side by side; each end shows in the block `aabb` only when it is asked for.
+class FugacityResidual {
+ public:
+  explicit FugacityResidual(Parameters parameters) : parameters_(parameters) {}
+
+  void prepare_ends(double P1, double P2) {
+    ends_ = {P1, P2};
+    at_ends_ = ln_fugacity_coefficients(parameters_, ends_, lnfivars.TSAT);
+    next_end_ = 0;
+  }
+
+  double operator()(double P, Error& ierr) {
+    if (next_end_ < ends_.size() && P == ends_[next_end_]) {
+      const PhaseFugacities& found = at_ends_[next_end_++];
+      note_cubic(found.volumes);
+      return fugacity_difference(roots_of(found), ierr);
+    }
+    next_end_ = ends_.size();
+    return fugacity_difference(parameters_, P, ierr);
+  }
+
+ private:
+  Parameters parameters_;
+  std::array<double, 2> ends_{};
+  std::array<PhaseFugacities, 2> at_ends_{};
+  std::size_t next_end_ = ends_.size();
+};
 
 /// What stands for the saturation pressure when the search finds no sign change.
 Result substitute(Component i, double T, const PressureRange& range) {
@@ -64,7 +120,9 @@ Result substitute(Component i, double T, const PressureRange& range) {
 
 enum class Unbracketed { substitute, report };
 
-Result solve(Component i, double T, Unbracketed unbracketed) {
+// Every saturation temperature is a search over many of these, and each of them a search over the
+// roots of the cubic: compiled in one piece, their steps overlap.
+[[gnu::flatten]] Result solve(Component i, double T, Unbracketed unbracketed) {
   const double Pc = fluid.PC[i];
   const Parameters parameters = component_parameters(i, T);
   const PressureRange range = two_root_range(
@@ -73,11 +131,9 @@ Result solve(Component i, double T, Unbracketed unbracketed) {
   if (failed(range.error)) return {0, range.error};
 
   lnfivars = {T, range.upper - upper_margin * Pc, range.lower + lower_margin * Pc, i};
-  const auto residual = [&](double P, Error& ierr) {
-    return fugacity_difference(parameters, P, ierr);
-  };
   Result P;
-  P.value = brent(residual, lnfivars.PUPPER, lnfivars.PLOWER, 0, EndTest::below_tolerance, P.error);
+  P.value = brent(FugacityResidual(parameters), lnfivars.PUPPER, lnfivars.PLOWER, 0,
+                  EndTest::below_tolerance, P.error);
   if (P.error == Error::not_bracketed && unbracketed == Unbracketed::substitute) {
     return substitute(i, T, range);
   }
@@ -100,10 +156,16 @@ void calc_psat(const Component& i, const double& T, double& Psat, Error& ierr) {
 }
 
 Result saturation_pressure(Component i, double T) {
-  return memos[i].recall(T, [&] {
+  const auto compute = [&] {
     Result P{std::numeric_limits<double>::quiet_NaN()};
     calc_psat(i, T, P.value, P.error);
     return P;
+  };
+  return memos[i].recall(T, [&] {
+    if (!has_place(i) || (T != fluid.TC[i] && T != fluid.TMIN[i])) return compute();
+    const Limit limit = T == fluid.TC[i] ? Limit::critical : Limit::lowest;
+    const std::size_t place = 2 * static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(limit);
+    return limit_pressures.recall(place, search_fields(i), compute);
   });
 }
 

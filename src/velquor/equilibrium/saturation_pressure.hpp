@@ -25,7 +25,8 @@ extern SaturationSearch lnfivars EXPORT_AS(lnfivars_);
 void calc_psat(const Component& i, const double& T, double& Psat, Error& ierr)
     EXPORT_AS(calc_psat_);
 
-/// `calc_psat`, remembered for the length of a request. Not a number where that writes none.
+/// `calc_psat`, remembered for the length of a request, and at the TC and the TMIN of a component
+/// for as long as the fluid block stays as it is. Not a number where that writes none.
 Result saturation_pressure(Component i, double T);
 
 /// On which side of the saturation pressure P lies, if one look at the isotherm tells. That costs a

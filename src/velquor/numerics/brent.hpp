@@ -13,10 +13,12 @@ enum class EndTest { within_tolerance, below_tolerance, never };
 
 /// A root of residual(x, ierr) between x1 and x2, given in either order. On success ierr stays as
 /// the last residual left it. The result is 0 after `not_bracketed` or a failure of the residual,
-/// and the last estimate after `not_converged`.
+/// and the last estimate after `not_converged`. A residual with prepare_ends(x1, x2) hears of both
+/// ends before it is asked at x1 and then, unless that ends the search, at x2.
 template <class Residual>
 double brent(Residual residual, double x1, double x2, double tolerance, EndTest end_test,
              Error& ierr) {
+  if constexpr (requires { residual.prepare_ends(x1, x2); }) residual.prepare_ends(x1, x2);
   using support::BrentBracket;
   const auto is_root = [&](double f) {
     return (end_test == EndTest::within_tolerance && std::abs(f) <= tolerance) ||

@@ -1,7 +1,9 @@
 // Root finders for equations in one variable. They know nothing of the physics.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "support/abi.hpp"
@@ -28,6 +30,33 @@ double newton(Evaluate evaluate, double x, double tolerance, Error& ierr) {
   }
   ierr = Error::newton_not_converged;
   return x;
+}
+
+/// `newton` from several starts, each with its own tolerance and code, and each ending on the same
+/// iterate as it would alone. The iterations go in step, so that the processor can work on all of
+/// them at once: each one mostly waits for its own divisions. One that has ended keeps its iterate
+/// while the others go on. evaluate(k, x, f, dfdx) is the function of the k-th.
+template <std::size_t N, class Evaluate>
+void newton_in_step(Evaluate evaluate, std::array<double, N>& x,
+                    const std::array<double, N>& tolerance, std::array<Error, N>& ierr) {
+  std::array<bool, N> ended{};
+  for (int step = 0; step < newton_max_steps; ++step) {
+    bool all_ended = true;
+    for (std::size_t k = 0; k < N; ++k) {
+      double f, dfdx;
+      evaluate(k, x[k], f, dfdx);
+      const double dx = f / dfdx;
+      const double next = x[k] - dx;
+      const bool ends = next < 0 || std::abs(dx) < tolerance[k];
+      x[k] = ended[k] ? x[k] : next;
+      ended[k] = ended[k] || ends;
+      all_ended = all_ended && ended[k];
+    }
+    if (all_ended) break;
+  }
+  for (std::size_t k = 0; k < N; ++k) {
+    ierr[k] = ended[k] ? Error::none : Error::newton_not_converged;
+  }
 }
 
 /// Walks from a to b in equal steps and notes the first `wanted` steps over which f(x) changes its
