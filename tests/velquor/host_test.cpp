@@ -56,6 +56,18 @@ TEST(Host, GetsTheLastCompositionsEvenForAnUnknownPair) {
   }
 }
 
+TEST(Host, MayLeaveOutTheCompositions) {
+  use("propane_pentane");
+  const State flash = solve(tp, 300, 3e5);
+  State a{.T = 300, .P = 3e5};
+  std::int32_t code = VELQUOR_TP;
+  velquor_mp_velquorprops_(&code, &a.T, &a.P, &a.v, &a.u, &a.h, &a.s, &a.q, &a.cv, &a.cp, &a.dPdT,
+                           &a.dPdv, &a.d2PdT2, &a.d2Pdv2, &a.d2PdTdv, &a.dcvdT, nullptr, nullptr,
+                           &a.error);
+  EXPECT_EQ(a.error, flash.error);
+  EXPECT_EQ(a.q, flash.q);
+}
+
 TEST(Host, MayPassItsGivenValuesInReadOnlyMemory) {
   static const double P = 1e5, h = 100;
   use("propane");

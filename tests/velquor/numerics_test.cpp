@@ -61,6 +61,19 @@ TEST_F(Brent, SaysWhyItFoundNone) {
   EXPECT_EQ(evaluations, 102);
 }
 
+TEST_F(Brent, TakesAResidualThatIsNoNumberForAFailure) {
+  // Not a number below 1, and around the root at 2: no end of the bracket and no step may stand.
+  const auto residual = [](const double& x, routines::SlotSolver*, Error& code) {
+    code = Error::none;
+    return x < 1 || std::abs(x - 2) < 0.5 ? NAN : x - 2;
+  };
+  for (const auto& [x1, x2] : {std::pair{0.0, 3.0}, std::pair{1.0, 3.0}, std::pair{3.0, 0.5}}) {
+    Error ierr = Error::none;
+    EXPECT_EQ(routines::bracket1(residual, nullptr, x1, x2, 1e-12, ierr), 0) << x1 << ' ' << x2;
+    EXPECT_EQ(ierr, Error::not_converged) << x1 << ' ' << x2;
+  }
+}
+
 TEST_F(Brent, OnlyTheSlotFormTakesAnExactEndAtOnce) {
   Error ierr;
   const auto slot_form = [](const double& x, routines::SlotSolver*, Error& code) {

@@ -41,9 +41,10 @@ void velquorprops(const std::int32_t& code, VELQUOR_SLOT_PARAMETERS, double* xli
                   Error& ierr) {
   const InputPair* pair = find_pair(code);
   ierr = pair ? check_and_answer(*pair, VELQUOR_SLOT_ADDRESSES) : Error::unknown_pair;
+  // A composition array that the host leaves out is not written.
   const int count = std::clamp<int>(fluid.NCOMP, 0, max_components);
-  std::copy_n(compositions.XLIQ.values.begin(), count, xliq);
-  std::copy_n(compositions.YVAP.values.begin(), count, yvap);
+  if (xliq) std::copy_n(compositions.XLIQ.values.begin(), count, xliq);
+  if (yvap) std::copy_n(compositions.YVAP.values.begin(), count, yvap);
 }
 
 void vu_tarnel(double& T, double& P, double& v, double& u, double& h, double& s, double& q,
