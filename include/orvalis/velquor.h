@@ -181,7 +181,8 @@ void set_refstate_(const double* a1, const double* a2);
 
 /* Solves a state. The two values of the input pair are read and never written; the others are
  * results. Of a two-phase state, cv to dcvdT mean nothing. xliq and yvap receive one mole fraction
- * for each component: the phases of a two-phase or saturated state. */
+ * for each component: the phases of a two-phase or saturated state. Either may be null: it is then
+ * left out. */
 void velquor_mp_velquorprops_(const int32_t* input_pair, /* VELQUOR_TP and so on */
                               double* T,                 /* K */
                               double* P,                 /* Pa */
