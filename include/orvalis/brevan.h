@@ -17,7 +17,14 @@ extern "C" {
  *   PT TP Pv Pd Ph Ps Pu Tv Td Th Ts Tu vh vs vu dh ds du hs su
  *
  * P in bar, T in °C, v in m3/kg, d in kg/m3, h and u in kJ/kg, s in kJ/(kg K).
- * Results have no meaning unless the error code is BREVAN_OK. */
+ * Results have no meaning unless the error code is BREVAN_OK.
+ *
+ * Every argument is required; the names and mole fractions are read only as far as the count goes.
+ * A request with a null pointer in place of one reads and writes nothing through it, solves
+ * nothing, gives the undefined value for its results and fails with the code of what is missing:
+ * BREVAN_UNKNOWN_COMPONENT for the mixture, BREVAN_UNKNOWN_INPUTSPEC for the state,
+ * BREVAN_UNKNOWN_OUTPUTSPEC for the output name or an output, BREVAN_UNKNOWN_INFORMATION for the
+ * information name. Without the error code a request does nothing. */
 
 /* Capacity of the species table, and of a mixture. */
 enum { BREVAN_MAX_SPECIES = 250 };
@@ -67,7 +74,8 @@ double brevan_mp_bv_info_(const int32_t* count, const char* names, const double*
                           const char* information, int32_t* error, size_t name_length,
                           size_t information_length);
 
-/* The species of the table. All BREVAN_MAX_SPECIES fields of `names` are written. */
+/* The species of the table. All BREVAN_MAX_SPECIES fields of `names` are written; nothing if either
+ * argument is null. */
 void brevan_mp_bv_compset_(int32_t* count, char* names, size_t name_length);
 
 /* Writes the greeting line to standard output. */
@@ -80,7 +88,10 @@ void brevan_mp_bv_getversion_(int32_t version[4]);
  *
  * An inputspec is two of p (bar), t (°C), v (m3/kg), d (kg/m3), h (kJ/kg),
  * s (kJ/(kg K)) and, in second place, q (vapour quality); the module decides which pairs it takes.
- * `errormsg` holds ORVALIS_NO_ERRORS after success. */
+ * `errormsg` holds ORVALIS_NO_ERRORS after success. Every argument is required: with a null pointer
+ * in place of one, `errormsg` receives "Error in Orvalis: an argument is missing." and the outputs
+ * that are there the undefined value (0 from if97_ov_mp_if97_getinfo_); without `errormsg`, and for
+ * if97_ov_mp_if97_getfluid_ with any argument missing, nothing is done. */
 
 /* Length of the phase compositions of if97_ov_mp_if97_allprops_. */
 enum { BREVAN_IF97_COMPONENTS = 20 };

@@ -1,5 +1,6 @@
 #include "brevan/gas/species_layout.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,32 +33,50 @@ constexpr Field coefficient_field(size_t place) { return {1 + 15 * place, 15, 8}
 constexpr Field sigma_field{61, 10, 5};
 constexpr Field eps_field{71, 10, 5};
 
-/// The fields of the line that was read last.
+/// The fields of the line that was read last. Its trailing blanks do not count, so that a line
+/// reads the same whether they were kept or dropped (as a database line has them dropped).
 class Columns {
  public:
   explicit Columns(RecordReader& reader) : reader_(reader) {}
 
-  void next_line() { line_ = reader_.line(); }
+  void next_line() { line_ = support::trimmed(reader_.line()); }
 
   std::string_view text(Field field) const {
     return support::columns(line_, field.column, field.width);
   }
 
   std::int32_t integer(Field field) const {
-    const auto number = support::parse_integer_field(text(field));
-    if (!number) fail(field);
+    const auto number = support::parse_integer_field(number_text(field));
+    if (!number) fail("a number is expected", field);
     return *number;
   }
 
   double real(Field field) const {
-    const auto number = support::parse_real_field(text(field), field.implied_decimals);
-    if (!number || !std::isfinite(*number)) fail(field);
+    const auto number = support::parse_real_field(number_text(field), field.implied_decimals);
+    if (!number || !std::isfinite(*number)) fail("a number is expected", field);
     return *number;
   }
 
  private:
-  [[noreturn]] void fail(Field field) const {
-    reader_.fail("a number is expected from column " + std::to_string(field.column));
+  /// A number field as written; empty where it is blank, or where the line ends before it. A
+  /// number that the end of the line cuts, or that has a blank among its characters, is damage:
+  /// a line one column short would read "E+0" for "E+03", and a number shifted by one column
+  /// would read as another number.
+  std::string_view number_text(Field field) const {
+    const std::string_view field_text = text(field);
+    const std::string_view number = support::trimmed(
+        field_text.substr(std::min(field_text.find_first_not_of(' '), field_text.size())));
+    if (number.empty()) return number;
+    if (field_text.size() < field.width) {
+      fail("the number", field, " is cut by the end of the line");
+    }
+    if (number.find(' ') != number.npos) fail("the number", field, " has a blank inside");
+    return number;
+  }
+
+  [[noreturn]] void fail(std::string_view problem, Field field, std::string_view more = "") const {
+    reader_.fail(std::string(problem) + " from column " + std::to_string(field.column) +
+                 std::string(more));
   }
 
   RecordReader& reader_;

@@ -63,6 +63,44 @@ TEST_F(If97Adapter, AnswersAllProperties) {
   }
 }
 
+TEST_F(If97Adapter, TellsOfAMissingArgumentAndUsesNoNullPointer) {
+  const std::string missing = "Error in Orvalis: an argument is missing.";
+  const double p = 10, t = 300;
+  EXPECT_EQ(if97_ov_mp_if97_prop_("pt", &p, nullptr, "h", message.data(), 2, 1, message.size()),
+            undefined);
+  EXPECT_EQ(message.trimmed(), missing);
+  EXPECT_EQ(if97_ov_mp_if97_getinfo_(nullptr, message.data(), 5, message.size()), 0);
+  EXPECT_EQ(message.trimmed(), missing);
+
+  std::array<double, 2> values;
+  const orvalis_array out{values.data(), 2, 1}, no_data{nullptr, 2, 1};
+  for (const auto& [outputspec, array] :
+       {std::pair{"h", &no_data}, {"h", nullptr}, {nullptr, &out}}) {
+    values = {7, 7};
+    message = "";
+    if97_ov_mp_if97_props_("pt", &p, &t, outputspec, array, message.data(), 2, 1, message.size());
+    EXPECT_EQ(message.trimmed(), missing);
+    EXPECT_THAT(values, Each(array == &out ? undefined : 7));
+  }
+
+  std::array<double, 11> o;
+  std::array<double, BREVAN_IF97_COMPONENTS> y;
+  o.fill(7);
+  y.fill(7);
+  if97_ov_mp_if97_allprops_("pt", &p, &t, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7],
+                            nullptr, y.data(), &o[8], &o[9], &o[10], message.data(), 2,
+                            message.size());
+  EXPECT_EQ(message.trimmed(), missing);
+  EXPECT_THAT(o, Each(undefined));
+  EXPECT_THAT(y, Each(undefined));
+
+  EXPECT_EQ(if97_ov_mp_if97_prop_("pt", &p, &t, "h", nullptr, 2, 1, 80), undefined);
+  int32_t count = -1;
+  const orvalis_array fractions{values.data(), 2, 1};
+  if97_ov_mp_if97_getfluid_(&count, nullptr, &fractions, 4);
+  EXPECT_EQ(count, -1);
+}
+
 TEST_F(If97Adapter, DescribesItsFluid) {
   int32_t count = 0;
   std::string names(14, '#');

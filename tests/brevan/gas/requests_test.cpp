@@ -1,4 +1,6 @@
 // Module brevan, through the public header.
+#include <functional>
+
 #include "brevan/gas/steps.hpp"
 #include "common/allocations.hpp"
 #include "common/output.hpp"
@@ -105,6 +107,91 @@ TEST_F(Requests, RefuseUnknownOutputs) {
     EXPECT_THAT(dry_air.prop("xy", 1, 25, outputspec),
                 FieldsAre(undefined, BREVAN_UNKNOWN_OUTPUTSPEC));
   }
+}
+
+/// A sound request of all properties of dry air at 1 bar and 25 °C, whose pointers a test may null.
+struct AllPropsCall {
+  AllPropsCall() {
+    values.fill(7);
+    for (size_t i = 0; i < outputs.size(); ++i) outputs[i] = &values[i];
+  }
+  AllPropsCall(const AllPropsCall&) = delete;
+
+  void run() const {
+    const auto& o = outputs;
+    brevan_mp_bv_allprops_(inputspec, first, second, n, names, x, o[0], o[1], o[2], o[3], o[4],
+                           o[5], o[6], o[7], o[8], o[9], o[10], o[11], o[12], o[13], o[14], o[15],
+                           error, 2, Mixture::name_length);
+  }
+
+  double P = 1, T = 25;
+  std::array<double, std::size(outputspecs)> values;
+  int32_t code = 7;
+  const char* inputspec = "PT";
+  const double* first = &P;
+  const double* second = &T;
+  const int32_t* n = &dry_air.n;
+  const char* names = dry_air.names.data();
+  const double* x = dry_air.x.data();
+  std::array<double*, std::size(outputspecs)> outputs;
+  int32_t* error = &code;
+};
+
+TEST_F(Requests, FailWithTheCodeOfAMissingArgumentAndUseNoNullPointer) {
+  using Damage = std::function<void(AllPropsCall&)>;
+  std::vector<std::pair<Damage, int32_t>> cases = {
+      {[](AllPropsCall&) {}, BREVAN_OK},
+      {[](AllPropsCall& call) { call.n = nullptr; }, BREVAN_UNKNOWN_COMPONENT},
+      {[](AllPropsCall& call) { call.names = nullptr; }, BREVAN_UNKNOWN_COMPONENT},
+      {[](AllPropsCall& call) { call.x = nullptr; }, BREVAN_UNKNOWN_COMPONENT},
+      {[](AllPropsCall& call) { call.inputspec = nullptr; }, BREVAN_UNKNOWN_INPUTSPEC},
+      {[](AllPropsCall& call) { call.first = nullptr; }, BREVAN_UNKNOWN_INPUTSPEC},
+      {[](AllPropsCall& call) { call.second = nullptr; }, BREVAN_UNKNOWN_INPUTSPEC},
+      {[](AllPropsCall& call) { call.error = nullptr; }, 7},
+  };
+  for (size_t i = 0; i < std::size(outputspecs); ++i) {
+    cases.push_back(
+        {[i](AllPropsCall& call) { call.outputs[i] = nullptr; }, BREVAN_UNKNOWN_OUTPUTSPEC});
+  }
+  for (const auto& [damage, code] : cases) {
+    AllPropsCall call;
+    damage(call);
+    call.run();
+    EXPECT_EQ(call.code, code);
+    for (size_t i = 0; i < std::size(outputspecs); ++i) {
+      if (!call.outputs[i] || !call.error) {
+        EXPECT_EQ(call.values[i], 7) << outputspecs[i];
+      } else if (code != BREVAN_OK) {
+        EXPECT_EQ(call.values[i], undefined) << outputspecs[i];
+      }
+    }
+  }
+
+  const double P = 1, T = 25;
+  int32_t error = -1;
+  const auto prop = [&](const char* outputspec, const double* x) {
+    return brevan_mp_bv_prop_("PT", &P, &T, &dry_air.n, dry_air.names.data(), x, outputspec, &error,
+                              2, Mixture::name_length, 1);
+  };
+  EXPECT_EQ(prop(nullptr, dry_air.x.data()), undefined);
+  EXPECT_EQ(error, BREVAN_UNKNOWN_OUTPUTSPEC);
+  EXPECT_EQ(prop("T", nullptr), undefined);
+  EXPECT_EQ(error, BREVAN_UNKNOWN_COMPONENT);
+  EXPECT_EQ(brevan_mp_bv_prop_("PT", &P, &T, &dry_air.n, dry_air.names.data(), dry_air.x.data(),
+                               "T", nullptr, 2, Mixture::name_length, 1),
+            undefined);
+  EXPECT_EQ(brevan_mp_bv_info_(&dry_air.n, dry_air.names.data(), dry_air.x.data(), nullptr, &error,
+                               Mixture::name_length, 5),
+            undefined);
+  EXPECT_EQ(error, BREVAN_UNKNOWN_INFORMATION);
+
+  const int32_t none = 0;
+  EXPECT_EQ(brevan_mp_bv_prop_("PT", &P, &T, &none, nullptr, nullptr, "T", &error, 2, 8, 1), T);
+  EXPECT_EQ(error, BREVAN_OK);
+
+  int32_t count = -1;
+  brevan_mp_bv_compset_(&count, nullptr, 8);
+  EXPECT_EQ(count, -1);
 }
 
 TEST_F(Requests, ReportEveryStateThatTheyDoNotHaveEveryTime) {

@@ -27,7 +27,8 @@ void put_species(std::initializer_list<std::string> names) {
   database.lines = {"0"};
   for (std::string name : names) {
     name.resize(55, ' ');
-    database.lines.insert(database.lines.end(), {name + "     3000.       0.018", "4.", "", ""});
+    database.lines.insert(database.lines.end(),
+                          {name + "     3000.       0.018", "             4.", "", ""});
   }
   database.count = static_cast<int32_t>(database.lines.size());
 }

@@ -55,7 +55,7 @@ TEST_F(SpeciesFile, IsReadByColumnsWithImpliedDecimals) {
   EXPECT_EQ(
       load("\n 99, not used\r\n"
            "XY(S)   skipped columns X  1-Y  2-         -G    200000     3.5D3     2800000x\n"
-           "      100000000            2.0         3.0E+0         0.4+01        5 0.0-1 x\n"
+           "      100000000            2.0         3.0E+0         0.4+01         50.0-1 x\n"
            "             6.             7.            11.            12.            13.\n"
            "            14.            15.            16.            17.    350000      97.5\n"
            "\n"),
@@ -82,9 +82,11 @@ TEST_F(SpeciesFile, KeepsTheWholeSpeciesAheadOfAFaultAndNamesItsLine) {
       {"", 0, "line 1: the file ends early"},
       {entry("A"), 0, "line 1: an integer is expected"},
       {one + "B\n", 1, "line 7: the file ends early"},
-      {one + "B\n1.0\n1.x\n\n" + entry("C"), 1, "line 8: a number is expected from column 1"},
-      {one + "B\n            1.0NaN\n\n\n", 1, "line 7: a number is expected from column 16"},
-      {one + "B                       N ?\n\n\n\n", 1,
+      {one + "B\n            1.0\n            1.x\n\n" + entry("C"), 1,
+       "line 8: a number is expected from column 1"},
+      {one + "B\n            1.0            NaN\n\n\n", 1,
+       "line 7: a number is expected from column 16"},
+      {one + "B                       N  ?\n\n\n\n", 1,
        "line 6: a number is expected from column 27"},
       {too_many, 250, "line 1001: the table is full"},
   };
@@ -94,6 +96,47 @@ TEST_F(SpeciesFile, KeepsTheWholeSpeciesAheadOfAFaultAndNamesItsLine) {
   }
   EXPECT_EQ(stderr_of([] { named("none", readgasfile); }),
             "Brevan: none: the file cannot be read\n");
+}
+
+TEST_F(SpeciesFile, TakesADamagedNumberForAFaultAndWhatTheLayoutAllowsForData) {
+  const std::string n2[] = {
+      "N2        NASA TM-4513  N  2                G   200.000  6000.000  0.02801348",
+      " 2.95257626E+00 1.39690057E-03-4.92631691E-07 7.86010367E-11-4.60755321E-15",
+      "-9.23948645E+02 5.87189252E+00 3.53100528E+00-1.23660987E-04-5.02999437E-07",
+      " 2.43530612E-09-1.40881235E-12-1.04697628E+03 2.96747468E+00   3.62100  97.53000"};
+  /// "A", then N2 with one of its lines replaced.
+  const auto with = [&](size_t line, const std::string& text) {
+    std::string content = "2\n" + entry("A");
+    for (size_t i = 0; i < std::size(n2); ++i) content += (i == line ? text : n2[i]) + "\n";
+    return content;
+  };
+  const struct {
+    size_t line;
+    std::string text;
+    std::string message;
+  } damaged[] = {
+      {0, n2[0].substr(0, 76), "line 6: the number from column 66 is cut by the end of the line"},
+      {1, n2[1].substr(0, 74), "line 7: the number from column 61 is cut by the end of the line"},
+      {3, n2[3].substr(0, 79) + "  ",
+       "line 9: the number from column 71 is cut by the end of the line"},
+      {2, " " + n2[2], "line 8: the number from column 16 has a blank inside"},
+      {0, n2[0].substr(0, 45) + "  200 .000" + n2[0].substr(55),
+       "line 6: the number from column 46 has a blank inside"},
+  };
+  for (const auto& [line, text, message] : damaged) {
+    EXPECT_EQ(load(with(line, text)), "Brevan: Brevan.Dat, " + message + "\n");
+    EXPECT_THAT(table_names(), ElementsAre("A       "));
+  }
+
+  const std::pair<size_t, std::string> sound[] = {
+      {1, n2[1] + "  "},
+      {3, n2[3].substr(0, 70)},
+      {3, n2[3].substr(0, 60) + "    "},
+      {3, n2[3].substr(0, 60) + "3.621       97.53000"}};
+  for (const auto& [line, text] : sound) {
+    EXPECT_EQ(load(with(line, text)), "") << text;
+    EXPECT_THAT(table_names(), ElementsAre("A       ", "N2      "));
+  }
 }
 
 TEST_F(SpeciesFile, FillsBothWaterSlotsOnEveryStoreWhateverTheirOrder) {
