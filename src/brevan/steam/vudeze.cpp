@@ -179,6 +179,8 @@ void evaluate(Call call, std::string_view list, double* Y) {
 
 void vudeze(InputPairRoutine func, const double& x1, const double& x2, const char* DEP, double* Y,
             std::size_t DEP_length) {
+  // A routine, a list or an array that the host leaves out would be called, read or written.
+  if (!func || ((!DEP || !Y) && DEP_length > 0)) return complain("an argument is missing");
   const StatePair pair = find_state(func, x1, x2);
   if (pair.region < Region::liquid || pair.region > Region::wet) {
     return complain("illegal region calculated: IREG = ", static_cast<std::int32_t>(pair.region));

@@ -155,6 +155,16 @@ TEST_F(Vudeze, WithoutAStateItOnlyComplains) {
   expect_none(pwsrpt_, NAN, 20, "7");
 }
 
+TEST_F(Vudeze, ComplainsOfAMissingArgumentAndUsesNone) {
+  const std::string missing = " *** VUDEZE-ERROR: an argument is missing ***\n";
+  const double P = 1, T = 20;
+  double y = untouched;
+  EXPECT_EQ(test::stderr_of([&] { vudeze_(nullptr, &P, &T, "H", &y, 1); }), missing);
+  EXPECT_EQ(test::stderr_of([&] { vudeze_(pwsrpt_, &P, &T, nullptr, &y, 1); }), missing);
+  EXPECT_EQ(test::stderr_of([&] { vudeze_(pwsrpt_, &P, &T, "H", nullptr, 1); }), missing);
+  EXPECT_EQ(y, untouched);
+}
+
 TEST_F(Vudeze, ReportsAWetStateAboveTheCriticalPoint) {
   EXPECT_THAT(test::stdout_of([] {
                 EXPECT_THAT(request(always<PWS_DENSE_WET>, 0.5, 380, "P", 1).y, ElementsAre(0));
