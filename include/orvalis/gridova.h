@@ -17,6 +17,10 @@ enum { GRIDOVA_MAX_COMPONENTS = 20 };
 /* The mesh file that gridova_mp_gdv_settable_new_ reads from the working folder. */
 #define GRIDOVA_DEFAULT_MESH "gdvmesh.gdv"
 
+/* An argument that the host leaves out (a null pointer) is never read or written: an operation that
+ * needs it fails with "Gridova: an argument is missing...", a text left out is empty, and an output
+ * left out is skipped. */
+
 /* The error text of a state that the table does not hold. */
 #define GRIDOVA_OUTSIDE_TABLE "Gridova: input outside the range of the table..."
 

@@ -162,6 +162,28 @@ TEST_F(Settings, ACountOutOfRangeStoresNothing) {
   EXPECT_EQ(error.text(), no_errors);
 }
 
+TEST_F(Settings, AnArgumentLeftOutIsNeitherReadNorWritten) {
+  set_co2();
+  const int32_t one = 1;
+  for (const int32_t* count : {static_cast<const int32_t*>(nullptr), &one}) {
+    ErrorText error;
+    gridova_mp_gdv_setfluid_("Other", count, nullptr, nullptr, error.fresh(), 5, 8,
+                             ErrorText::length);
+    EXPECT_EQ(error.text(), "Gridova: an argument is missing...");
+  }
+  ErrorText error;
+  const double x = 1;
+  gridova_mp_gdv_settable_new_("t.gdv", "", &x, &x, nullptr, &x, &x, "consistent", "bicubic1",
+                               "kdtree", error.fresh(), 5, 0, 10, 8, 6, ErrorText::length);
+  EXPECT_EQ(error.text(), "Gridova: an argument is missing...");
+  EXPECT_EQ(Info().texts[0], "Velquor");
+
+  gridova_mp_gdv_tableinfo_(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr, 24, 24, 24, 24, 24, 24);
+  gridova_mp_gdv_fluidinfo_(nullptr, nullptr, nullptr, nullptr, nullptr);
+  gridova_mp_gdv_usetable_(nullptr, nullptr, 8, 80);
+}
+
 TEST(Identity, GreetingVersionAndLowerCase) {
   EXPECT_EQ(stdout_of(gridova_mp_gridova_sub_), " ****** Hello from the Gridova     ******\n");
   int32_t version[4];
