@@ -1,5 +1,6 @@
 #include "gridova/mesh/cell_search.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "gridova/polygon.hpp"
@@ -24,6 +25,16 @@ PairTrees build_pair_trees(const PlanesView& planes) {
   return trees;
 }
 
+PairGrids build_pair_grids(const PlanesView& planes) {
+  PairGrids grids;
+  std::vector<Point> points(planes.node_count);
+  for (std::size_t k = 0; k < planes.plane_count; ++k) {
+    for (std::size_t j = 0; j < points.size(); ++j) points[j] = planes.at(pair_at(k), j);
+    grids[k] = NodeGrid(points);
+  }
+  return grids;
+}
+
 std::optional<std::size_t> find_cell_around(const Connectivity& mesh, const PlanesView& planes,
                                             Pair pair, std::size_t node, Point position) {
   for (std::size_t k = 0; k < mesh.count_around(node); ++k) {
@@ -36,10 +47,14 @@ std::optional<std::size_t> find_cell_around(const Connectivity& mesh, const Plan
 }
 
 std::optional<std::size_t> find_cell_nearby(const SearchZone& zone, Pair pair, Point position) {
-  const auto& tree = zone.trees[index_of(pair)];
-  const auto node = tree ? nearest_point(*tree, position) : std::nullopt;
-  if (!node) return std::nullopt;
-  return find_cell_around(zone.mesh, zone.planes, pair, node->index(), position);
+  auto node = zone.grids ? (*zone.grids)[index_of(pair)].nearest(position) : std::nullopt;
+  if (!node) {
+    const auto& tree = zone.trees[index_of(pair)];
+    const auto match = tree ? nearest_point(*tree, position) : std::nullopt;
+    if (!match) return std::nullopt;
+    node = match->index();
+  }
+  return find_cell_around(zone.mesh, zone.planes, pair, *node, position);
 }
 
 std::optional<std::size_t> find_cell(const SearchZone& zone, Pair pair, Point position) {
@@ -64,6 +79,22 @@ Point cell_centre(const SearchZone& zone, const Ranges& ranges, std::size_t elem
     sum = {sum.x + corner.x, sum.y + corner.y};
   }
   return from_unit_square(ranges, Pair::vs, {sum.x / corner_count, sum.y / corner_count});
+}
+
+std::vector<CellGuide> guide_cells(const SearchZone& zone, const Ranges& ranges,
+                                   std::size_t element_count) {
+  std::vector<CellGuide> guides(element_count);
+  for (std::size_t element = 0; element < element_count; ++element) {
+    const auto corners = zone.mesh.corners(element);
+    const Point a = zone.planes.at(Pair::vs, corners[0]);
+    const Point b = zone.planes.at(Pair::vs, corners[1]);
+    const Point c = zone.planes.at(Pair::vs, corners[2]);
+    const Point middle{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
+    const double radius2 = std::max(
+        {squared_distance(a, middle), squared_distance(b, middle), squared_distance(c, middle)});
+    guides[element] = {cell_centre(zone, ranges, element), middle, radius2};
+  }
+  return guides;
 }
 
 }  // namespace gridova

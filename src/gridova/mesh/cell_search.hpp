@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "gridova/mesh/maps.hpp"
 #include "gridova/mesh/mesh.hpp"
+#include "gridova/mesh/node_grid.hpp"
 #include "gridova/mesh/planes.hpp"
 #include "gridova/tree/kd_tree.hpp"
 
@@ -20,11 +22,13 @@ inline constexpr std::string_view outside_table =
 using PairTrees = std::array<std::unique_ptr<KdTree>, pair_count>;
 
 PairTrees build_pair_trees(const PlanesView& planes);
+PairGrids build_pair_grids(const PlanesView& planes);
 
 struct SearchZone {
   Connectivity mesh;
   PlanesView planes;
   const PairTrees& trees;
+  const PairGrids* grids = nullptr;  ///< over the same nodes, if there are any
 };
 
 /// The element that holds a position in the unit square of a pair, among those around ever more of
@@ -32,7 +36,8 @@ struct SearchZone {
 /// tree.
 std::optional<std::size_t> find_cell(const SearchZone& zone, Pair pair, Point position);
 
-/// The same around the one nearest node. That is much faster, and nearly always enough.
+/// The same around the one nearest node. That is much faster, and nearly always enough. The grids
+/// find that node in a few steps; where they cannot tell it for certain, the tree does.
 std::optional<std::size_t> find_cell_nearby(const SearchZone& zone, Pair pair, Point position);
 
 /// The first element around a node that holds the position.
@@ -41,5 +46,15 @@ std::optional<std::size_t> find_cell_around(const Connectivity& mesh, const Plan
 
 /// (v, s) of an element's centroid in (log10 v, s): where an inversion starts.
 Point cell_centre(const SearchZone& zone, const Ranges& ranges, std::size_t element);
+
+/// What a request needs to know of its element besides the polynomials, worked out with the table.
+struct CellGuide {
+  Point start;     ///< `cell_centre`
+  Point middle;    ///< of the corners, in the unit square of "vs"
+  double radius2;  ///< the squared distance from there to the farthest corner
+};
+
+std::vector<CellGuide> guide_cells(const SearchZone& zone, const Ranges& ranges,
+                                   std::size_t element_count);
 
 }  // namespace gridova
