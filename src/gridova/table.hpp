@@ -27,6 +27,7 @@ struct ZoneLists {
   std::vector<Coefficients> ck;   ///< thermal conductivity in (v, u) of each element
   PairTrees trees;                ///< over `pxy`
   PairGrids grids;                ///< over `pxy`
+  NodeFans fans;                  ///< of the zone's mesh
   std::vector<CellGuide> guides;  ///< of each element
 };
 
@@ -56,7 +57,7 @@ Table& current_table();
 /// The view of a zone that `find_cell` takes.
 inline SearchZone search_zone(const Table& table, std::size_t zone) {
   return {table.msh[zone].connectivity(), table.ptc[zone].pxy.view(), table.ptc[zone].trees,
-          &table.ptc[zone].grids};
+          &table.ptc[zone].grids, &table.ptc[zone].fans};
 }
 
 }  // namespace gridova

@@ -46,6 +46,36 @@ std::optional<std::size_t> find_cell_around(const Connectivity& mesh, const Plan
   return std::nullopt;
 }
 
+NodeFans gather_fans(const Connectivity& mesh, std::size_t node_count) {
+  NodeFans fans;
+  fans.first.reserve(node_count + 1);
+  fans.first.push_back(0);
+  for (std::size_t node = 0; node < node_count; ++node) {
+    for (std::size_t k = 0; k < mesh.count_around(node); ++k) {
+      const std::size_t element = mesh.element_around(node, k);
+      const auto corners = mesh.corners(element);
+      const auto index = [](std::size_t i) { return static_cast<std::int32_t>(i); };
+      fans.elements.push_back(
+          {index(element), {index(corners[0]), index(corners[1]), index(corners[2])}});
+    }
+    fans.first.push_back(static_cast<std::int32_t>(fans.elements.size()));
+  }
+  return fans;
+}
+
+/// `find_cell_around`, from the fans where the zone has them.
+std::optional<std::size_t> find_cell_at(const SearchZone& zone, Pair pair, std::size_t node,
+                                        Point position) {
+  if (!zone.fans) return find_cell_around(zone.mesh, zone.planes, pair, node, position);
+  for (const NodeFans::Element& element : zone.fans->around(node)) {
+    const auto corner_at = [&](std::size_t i) { return zone.planes.at(pair, element.corners[i]); };
+    if (convex_polygon_holds(corner_count, corner_at, position)) {
+      return static_cast<std::size_t>(element.index);
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::size_t> find_cell_nearby(const SearchZone& zone, Pair pair, Point position) {
   auto node = zone.grids ? (*zone.grids)[index_of(pair)].nearest(position) : std::nullopt;
   if (!node) {
@@ -54,7 +84,7 @@ std::optional<std::size_t> find_cell_nearby(const SearchZone& zone, Pair pair, P
     if (!match) return std::nullopt;
     node = match->index();
   }
-  return find_cell_around(zone.mesh, zone.planes, pair, *node, position);
+  return find_cell_at(zone, pair, *node, position);
 }
 
 std::optional<std::size_t> find_cell(const SearchZone& zone, Pair pair, Point position) {
@@ -64,7 +94,7 @@ std::optional<std::size_t> find_cell(const SearchZone& zone, Pair pair, Point po
   for (std::size_t wanted = fewest_nodes; wanted <= most_nodes; wanted *= 2) {
     const auto nodes = nearest_points(*tree, position, std::span(results).first(wanted));
     for (const KdMatch& node : nodes) {
-      const auto element = find_cell_around(zone.mesh, zone.planes, pair, node.index(), position);
+      const auto element = find_cell_at(zone, pair, node.index(), position);
       if (element) return element;
     }
     if (nodes.size() < wanted) break;

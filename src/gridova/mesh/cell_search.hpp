@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,30 @@ using PairTrees = std::array<std::unique_ptr<KdTree>, pair_count>;
 PairTrees build_pair_trees(const PlanesView& planes);
 PairGrids build_pair_grids(const PlanesView& planes);
 
+/// The elements around each node, in the order of the mesh's lists, each with its corners: the
+/// search around a node reads one short run of memory in place of four lists.
+struct NodeFans {
+  struct Element {
+    std::int32_t index;
+    std::array<std::int32_t, corner_count> corners;
+  };
+
+  std::vector<std::int32_t> first;  ///< by node, and one past the last
+  std::vector<Element> elements;
+
+  std::span<const Element> around(std::size_t node) const {
+    return {elements.data() + first[node], elements.data() + first[node + 1]};
+  }
+};
+
+NodeFans gather_fans(const Connectivity& mesh, std::size_t node_count);
+
 struct SearchZone {
   Connectivity mesh;
   PlanesView planes;
   const PairTrees& trees;
   const PairGrids* grids = nullptr;  ///< over the same nodes, if there are any
+  const NodeFans* fans = nullptr;    ///< of the same mesh, if there are any
 };
 
 /// The element that holds a position in the unit square of a pair, among those around ever more of

@@ -25,6 +25,8 @@ void name_after_sampled_fluid(Settings& settings) {
 void index_zone(const Table& table, std::size_t z, ZoneLists& lists) {
   lists.trees = build_pair_trees(lists.pxy.view());
   lists.grids = build_pair_grids(lists.pxy.view());
+  lists.fans =
+      gather_fans(table.msh[z].connectivity(), static_cast<std::size_t>(table.msh[z].nnod));
   const SearchZone zone{table.msh[z].connectivity(), lists.pxy.view(), lists.trees};
   lists.guides = guide_cells(zone, table.mfac, static_cast<std::size_t>(table.msh[z].nel));
 }
