@@ -1,6 +1,7 @@
 #include "gridova/mesh/cell_search.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "gridova/polygon.hpp"
@@ -111,18 +112,30 @@ Point cell_centre(const SearchZone& zone, const Ranges& ranges, std::size_t elem
   return from_unit_square(ranges, Pair::vs, {sum.x / corner_count, sum.y / corner_count});
 }
 
+CellReach cell_reach(const SearchZone& zone, std::size_t element) {
+  const auto corners = zone.mesh.corners(element);
+  const Point a = zone.planes.at(Pair::vs, corners[0]);
+  const Point b = zone.planes.at(Pair::vs, corners[1]);
+  const Point c = zone.planes.at(Pair::vs, corners[2]);
+  const Point middle{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
+  return {middle, std::max({squared_distance(a, middle), squared_distance(b, middle),
+                            squared_distance(c, middle)})};
+}
+
 std::vector<CellGuide> guide_cells(const SearchZone& zone, const Ranges& ranges,
                                    std::size_t element_count) {
+  // Rounding moves the bounds by a few units in the last place: nothing beside a cell this wide.
+  constexpr double least_radius2 = 1e-12;
   std::vector<CellGuide> guides(element_count);
   for (std::size_t element = 0; element < element_count; ++element) {
-    const auto corners = zone.mesh.corners(element);
-    const Point a = zone.planes.at(Pair::vs, corners[0]);
-    const Point b = zone.planes.at(Pair::vs, corners[1]);
-    const Point c = zone.planes.at(Pair::vs, corners[2]);
-    const Point middle{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
-    const double radius2 = std::max(
-        {squared_distance(a, middle), squared_distance(b, middle), squared_distance(c, middle)});
-    guides[element] = {cell_centre(zone, ranges, element), middle, radius2};
+    CellGuide& guide = guides[element];
+    guide = {cell_centre(zone, ranges, element), {INFINITY, INFINITY}, {}};
+    const auto [middle, radius2] = cell_reach(zone, element);
+    if (radius2 > least_radius2 && std::isfinite(radius2)) {
+      const double r = guide_reach * std::sqrt(radius2);
+      guide.low = from_unit_square(ranges, Pair::vs, {middle.x - r, middle.y - r});
+      guide.high = from_unit_square(ranges, Pair::vs, {middle.x + r, middle.y + r});
+    }
   }
   return guides;
 }

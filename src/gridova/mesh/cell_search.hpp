@@ -67,12 +67,31 @@ std::optional<std::size_t> find_cell_around(const Connectivity& mesh, const Plan
 /// (v, s) of an element's centroid in (log10 v, s): where an inversion starts.
 Point cell_centre(const SearchZone& zone, const Ranges& ranges, std::size_t element);
 
+/// How far the box of a `CellGuide` reaches from the middle of its element's corners in the unit
+/// square of "vs", in distances of the farthest corner from there.
+inline constexpr double guide_reach = 4;
+
 /// What a request needs to know of its element besides the polynomials, worked out with the table.
-struct CellGuide {
-  Point start;     ///< `cell_centre`
-  Point middle;    ///< of the corners, in the unit square of "vs"
-  double radius2;  ///< the squared distance from there to the farthest corner
+/// One fits in a line of the processor's cache.
+struct alignas(64) CellGuide {
+  Point start;  ///< `cell_centre`
+  /// (v, s) from `low` to `high` lies within `guide_reach` of the middle along each axis, whatever
+  /// the rounding: a state there needs no logarithm to tell that it is near its element.
+  Point low, high;
+
+  bool surely_within(Point vs) const {
+    return low.x <= vs.x && vs.x <= high.x && low.y <= vs.y && vs.y <= high.y;
+  }
 };
+
+/// The middle of an element's corners in the unit square of "vs", and the squared distance from
+/// there to the farthest corner.
+struct CellReach {
+  Point middle;
+  double radius2;
+};
+
+CellReach cell_reach(const SearchZone& zone, std::size_t element);
 
 std::vector<CellGuide> guide_cells(const SearchZone& zone, const Ranges& ranges,
                                    std::size_t element_count);

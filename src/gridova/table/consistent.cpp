@@ -78,9 +78,12 @@ void set_transport(const Table& table, Cell cell, const CellState& x, Answer& an
 
 /// A cell's polynomial can have the given values a second time, far away, where it means nothing.
 bool is_near_cell(const Table& table, Cell cell, const CellState& x) {
-  const CellGuide& guide = table.ptc[cell.zone].guides[cell.element];
+  static_assert(2 * guide_reach * guide_reach < max_excursion * max_excursion,
+                "the box of the guide lies well within the reach of the cell");
+  if (table.ptc[cell.zone].guides[cell.element].surely_within({x.v, x.s})) return true;
+  const auto [middle, radius2] = cell_reach(search_zone(table, cell.zone), cell.element);
   const Point solved = to_unit_square(table.mfac, Pair::vs, {x.v, x.s});
-  return squared_distance(solved, guide.middle) <= max_excursion * max_excursion * guide.radius2;
+  return squared_distance(solved, middle) <= max_excursion * max_excursion * radius2;
 }
 
 /// A table is larger than the processor's cache. Asked for together, these come in the time of one.
