@@ -17,6 +17,10 @@ constexpr double edge_margin = 1e-9;
 
 }  // namespace
 
+std::int32_t NodeGrid::cell_at(std::int32_t column, std::int32_t row) const {
+  return (row + max_ring) * (columns_ + 2 * max_ring) + column + max_ring;
+}
+
 std::int32_t NodeGrid::clamped(double cells, std::int32_t count) {
   if (!(cells >= 0)) return 0;
   return cells < count ? static_cast<std::int32_t>(cells) : count - 1;
@@ -41,10 +45,10 @@ NodeGrid::NodeGrid(std::span<const Point> nodes) {
   width2_ = {width_.x * width_.x, width_.y * width_.y};
 
   const auto cell_of = [&](Point p) {
-    return clamped((p.y - origin_.y) * per_width_.y, rows_) * columns_ +
-           clamped((p.x - origin_.x) * per_width_.x, columns_);
+    return cell_at(clamped((p.x - origin_.x) * per_width_.x, columns_),
+                   clamped((p.y - origin_.y) * per_width_.y, rows_));
   };
-  first_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
+  first_.assign(static_cast<std::size_t>(columns_ + 2 * max_ring) * (rows_ + 2 * max_ring) + 1, 0);
   for (const Point p : nodes) ++first_[cell_of(p) + 1];
   for (std::size_t k = 1; k < first_.size(); ++k) first_[k] += first_[k - 1];
   entries_.resize(nodes.size());
@@ -91,7 +95,7 @@ std::optional<std::size_t> NodeGrid::nearest(Point position) const {
     return g * g * width2;
   };
 
-  scan(row * columns_ + column);
+  scan(cell_at(column, row));
   for (std::int32_t ring = 1; ring <= max_ring; ++ring) {
     for (const std::int32_t side : {-ring, ring}) {
       column_gap[max_ring + side] = gap(u - column, side, column + side, columns_, width2_.x);
@@ -105,19 +109,13 @@ std::optional<std::size_t> NodeGrid::nearest(Point position) const {
       if (tied) return {};
       return static_cast<std::size_t>(best_index);
     }
-    // Only cells of the grid: until a node is found, an infinite gap does not exceed the best.
-    const std::int32_t first_row = std::max(-ring, -row),
-                       last_row = std::min(ring, rows_ - 1 - row);
-    const std::int32_t first_column = std::max(-ring, -column);
-    const std::int32_t last_column = std::min(ring, columns_ - 1 - column);
-    for (std::int32_t dr = first_row; dr <= last_row; ++dr) {
+    // Until a node is found, the empty cells around the grid are visited too.
+    for (std::int32_t dr = -ring; dr <= ring; ++dr) {
       const double dy = row_gap[max_ring + dr];
       if (dy > best) continue;
-      const bool whole_row = dr == -ring || dr == ring;
-      for (std::int32_t dc = whole_row ? first_column : -ring; dc <= ring;
-           dc += whole_row ? 1 : 2 * ring) {
-        if (dc < first_column || dc > last_column) continue;
-        if (dy + column_gap[max_ring + dc] <= best) scan((row + dr) * columns_ + column + dc);
+      const std::int32_t step = dr == -ring || dr == ring ? 1 : 2 * ring;
+      for (std::int32_t dc = -ring; dc <= ring; dc += step) {
+        if (dy + column_gap[max_ring + dc] <= best) scan(cell_at(column + dc, row + dr));
       }
     }
   }

@@ -39,6 +39,10 @@ class NodeGrid {
   Point width2_;     ///< width_ squared
   std::int32_t columns_ = 0;
   std::int32_t rows_ = 0;
+  /// The index of a cell in `first_`, which has empty cells around the grid: as many as a search
+  /// looks beyond the cell of a position, so that it needs no test of the grid's bounds.
+  std::int32_t cell_at(std::int32_t column, std::int32_t row) const;
+
   std::vector<std::int32_t> first_;  ///< by cell, row after row, and one past the last
   std::vector<Entry> entries_;       ///< the nodes of each cell, cell after cell
 };
