@@ -48,7 +48,7 @@ void request(benchmark::State& state, std::string_view pair) {
     answered &= c > 0;
   }
   bench::require(state, answered);
-  bench::at_most(state, 100);
+  bench::at_most(state, 40);
 }
 BENCHMARK_CAPTURE(request, ph, "ph")->Iterations(4 * state_count);
 BENCHMARK_CAPTURE(request, pt, "pt")->Iterations(4 * state_count);

@@ -38,8 +38,9 @@ using MaybeFailure = std::optional<Failure>;
 /// Copies a text into a caller's field, cut or filled up with blanks. A setting that was never made
 /// holds NULs, which a host would take for the end of the text: they become blanks.
 inline void hand_over(support::TextField field, std::string_view text) {
-  support::assign(field, text);
-  std::replace(field.begin(), field.end(), '\0', ' ');
+  const std::size_t length = std::min(text.size(), field.size());
+  std::replace_copy(text.begin(), text.begin() + length, field.begin(), '\0', ' ');
+  std::fill(field.begin() + length, field.end(), ' ');
 }
 
 /// Writes a failure into a caller's error text, and leaves the text alone after success.

@@ -26,8 +26,9 @@ bool convex_polygon_holds(std::size_t count, CornerAt corner_at, Point point) {
     // What is not a number counts for both sides, so no polygon holds it.
     left_of_some |= !(cross < negligible);
     right_of_some |= !(cross > -negligible);
+    if (left_of_some && right_of_some) return false;
   }
-  return !(left_of_some && right_of_some);
+  return true;
 }
 
 /// Any polygon holds a point if the ray straight up from it crosses an odd number of edges.

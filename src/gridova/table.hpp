@@ -26,6 +26,9 @@ struct ZoneLists {
   std::vector<Coefficients> cmu;  ///< viscosity in (v, u) of each element
   std::vector<Coefficients> ck;   ///< thermal conductivity in (v, u) of each element
   PairTrees trees;                ///< over `pxy`
+  PairGrids grids;                ///< over `pxy`
+  NodeFans fans;                  ///< of the zone's mesh
+  std::vector<CellGuide> guides;  ///< of each element
 };
 
 struct Table {
@@ -53,7 +56,8 @@ Table& current_table();
 
 /// The view of a zone that `find_cell` takes.
 inline SearchZone search_zone(const Table& table, std::size_t zone) {
-  return {table.msh[zone].connectivity(), table.ptc[zone].pxy.view(), table.ptc[zone].trees};
+  return {table.msh[zone].connectivity(), table.ptc[zone].pxy.view(), table.ptc[zone].trees,
+          &table.ptc[zone].grids, &table.ptc[zone].fans};
 }
 
 }  // namespace gridova

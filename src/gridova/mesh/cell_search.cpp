@@ -1,5 +1,7 @@
 #include "gridova/mesh/cell_search.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "gridova/polygon.hpp"
@@ -24,6 +26,16 @@ PairTrees build_pair_trees(const PlanesView& planes) {
   return trees;
 }
 
+PairGrids build_pair_grids(const PlanesView& planes) {
+  PairGrids grids;
+  std::vector<Point> points(planes.node_count);
+  for (std::size_t k = 0; k < planes.plane_count; ++k) {
+    for (std::size_t j = 0; j < points.size(); ++j) points[j] = planes.at(pair_at(k), j);
+    grids[k] = NodeGrid(points);
+  }
+  return grids;
+}
+
 std::optional<std::size_t> find_cell_around(const Connectivity& mesh, const PlanesView& planes,
                                             Pair pair, std::size_t node, Point position) {
   for (std::size_t k = 0; k < mesh.count_around(node); ++k) {
@@ -35,11 +47,45 @@ std::optional<std::size_t> find_cell_around(const Connectivity& mesh, const Plan
   return std::nullopt;
 }
 
+NodeFans gather_fans(const Connectivity& mesh, std::size_t node_count) {
+  NodeFans fans;
+  fans.first.reserve(node_count + 1);
+  fans.first.push_back(0);
+  for (std::size_t node = 0; node < node_count; ++node) {
+    for (std::size_t k = 0; k < mesh.count_around(node); ++k) {
+      const std::size_t element = mesh.element_around(node, k);
+      const auto corners = mesh.corners(element);
+      const auto index = [](std::size_t i) { return static_cast<std::int32_t>(i); };
+      fans.elements.push_back(
+          {index(element), {index(corners[0]), index(corners[1]), index(corners[2])}});
+    }
+    fans.first.push_back(static_cast<std::int32_t>(fans.elements.size()));
+  }
+  return fans;
+}
+
+/// `find_cell_around`, from the fans where the zone has them.
+std::optional<std::size_t> find_cell_at(const SearchZone& zone, Pair pair, std::size_t node,
+                                        Point position) {
+  if (!zone.fans) return find_cell_around(zone.mesh, zone.planes, pair, node, position);
+  for (const NodeFans::Element& element : zone.fans->around(node)) {
+    const auto corner_at = [&](std::size_t i) { return zone.planes.at(pair, element.corners[i]); };
+    if (convex_polygon_holds(corner_count, corner_at, position)) {
+      return static_cast<std::size_t>(element.index);
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::size_t> find_cell_nearby(const SearchZone& zone, Pair pair, Point position) {
-  const auto& tree = zone.trees[index_of(pair)];
-  const auto node = tree ? nearest_point(*tree, position) : std::nullopt;
-  if (!node) return std::nullopt;
-  return find_cell_around(zone.mesh, zone.planes, pair, node->index(), position);
+  auto node = zone.grids ? (*zone.grids)[index_of(pair)].nearest(position) : std::nullopt;
+  if (!node) {
+    const auto& tree = zone.trees[index_of(pair)];
+    const auto match = tree ? nearest_point(*tree, position) : std::nullopt;
+    if (!match) return std::nullopt;
+    node = match->index();
+  }
+  return find_cell_at(zone, pair, *node, position);
 }
 
 std::optional<std::size_t> find_cell(const SearchZone& zone, Pair pair, Point position) {
@@ -49,7 +95,7 @@ std::optional<std::size_t> find_cell(const SearchZone& zone, Pair pair, Point po
   for (std::size_t wanted = fewest_nodes; wanted <= most_nodes; wanted *= 2) {
     const auto nodes = nearest_points(*tree, position, std::span(results).first(wanted));
     for (const KdMatch& node : nodes) {
-      const auto element = find_cell_around(zone.mesh, zone.planes, pair, node.index(), position);
+      const auto element = find_cell_at(zone, pair, node.index(), position);
       if (element) return element;
     }
     if (nodes.size() < wanted) break;
@@ -64,6 +110,34 @@ Point cell_centre(const SearchZone& zone, const Ranges& ranges, std::size_t elem
     sum = {sum.x + corner.x, sum.y + corner.y};
   }
   return from_unit_square(ranges, Pair::vs, {sum.x / corner_count, sum.y / corner_count});
+}
+
+CellReach cell_reach(const SearchZone& zone, std::size_t element) {
+  const auto corners = zone.mesh.corners(element);
+  const Point a = zone.planes.at(Pair::vs, corners[0]);
+  const Point b = zone.planes.at(Pair::vs, corners[1]);
+  const Point c = zone.planes.at(Pair::vs, corners[2]);
+  const Point middle{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
+  return {middle, std::max({squared_distance(a, middle), squared_distance(b, middle),
+                            squared_distance(c, middle)})};
+}
+
+std::vector<CellGuide> guide_cells(const SearchZone& zone, const Ranges& ranges,
+                                   std::size_t element_count) {
+  // Rounding moves the bounds by a few units in the last place: nothing beside a cell this wide.
+  constexpr double least_radius2 = 1e-12;
+  std::vector<CellGuide> guides(element_count);
+  for (std::size_t element = 0; element < element_count; ++element) {
+    CellGuide& guide = guides[element];
+    guide = {cell_centre(zone, ranges, element), {INFINITY, INFINITY}, {}};
+    const auto [middle, radius2] = cell_reach(zone, element);
+    if (radius2 > least_radius2 && std::isfinite(radius2)) {
+      const double r = guide_reach * std::sqrt(radius2);
+      guide.low = from_unit_square(ranges, Pair::vs, {middle.x - r, middle.y - r});
+      guide.high = from_unit_square(ranges, Pair::vs, {middle.x + r, middle.y + r});
+    }
+  }
+  return guides;
 }
 
 }  // namespace gridova

@@ -78,14 +78,10 @@ void set_transport(const Table& table, Cell cell, const CellState& x, Answer& an
 
 /// A cell's polynomial can have the given values a second time, far away, where it means nothing.
 bool is_near_cell(const Table& table, Cell cell, const CellState& x) {
-  const auto corners = table.msh[cell.zone].connectivity().corners(cell.element);
-  const auto corner = [&](std::size_t i) {
-    return table.ptc[cell.zone].pxy.at(Pair::vs, corners[i]);
-  };
-  const Point a = corner(0), b = corner(1), c = corner(2);
-  const Point middle{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
-  const double radius2 = std::max(
-      {squared_distance(a, middle), squared_distance(b, middle), squared_distance(c, middle)});
+  static_assert(2 * guide_reach * guide_reach < max_excursion * max_excursion,
+                "the box of the guide lies well within the reach of the cell");
+  if (table.ptc[cell.zone].guides[cell.element].surely_within({x.v, x.s})) return true;
+  const auto [middle, radius2] = cell_reach(search_zone(table, cell.zone), cell.element);
   const Point solved = to_unit_square(table.mfac, Pair::vs, {x.v, x.s});
   return squared_distance(solved, middle) <= max_excursion * max_excursion * radius2;
 }
@@ -107,7 +103,7 @@ MaybeFailure answer_from_cell(const Table& table, const ZoneOrder& zones, Pair p
   prefetch_polynomials(table.ptc[cell->zone], cell->element);
 
   const Polynomial energy{energy_basis(table.method), table.ptc[cell->zone].cu[cell->element]};
-  Point start = cell_centre(search_zone(table, cell->zone), table.mfac, cell->element);
+  Point start = table.ptc[cell->zone].guides[cell->element].start;
   CellState state;
   if (auto failure = find_state(energy, pair, values, start, state)) return failure;
   if (!is_near_cell(table, *cell, state)) {

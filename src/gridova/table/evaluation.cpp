@@ -42,10 +42,7 @@ MaybeFailure evaluate(const Table& table, const Road& road, const Request& reque
   if (!table.complete) return no_table();
   if (road.zone >= table.msh.size()) return Failure("Gridova: the table has no such zone...");
 
-  const auto reset = [&] {
-    answer = {};
-    if (road.type == TableType::consistent) answer.set_all_undefined();
-  };
+  const auto reset = [&] { answer.clear(road.type == TableType::consistent); };
   reset();
   auto failure = follow(table, road, request, answer);
   if (!failure) failure = answer.vet();

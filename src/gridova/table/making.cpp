@@ -21,12 +21,22 @@ void name_after_sampled_fluid(Settings& settings) {
   }
 }
 
+/// What finds the cell of a request, and what it needs of the cell.
+void index_zone(const Table& table, std::size_t z, ZoneLists& lists) {
+  lists.trees = build_pair_trees(lists.pxy.view());
+  lists.grids = build_pair_grids(lists.pxy.view());
+  lists.fans =
+      gather_fans(table.msh[z].connectivity(), static_cast<std::size_t>(table.msh[z].nnod));
+  const SearchZone zone{table.msh[z].connectivity(), lists.pxy.view(), lists.trees};
+  lists.guides = guide_cells(zone, table.mfac, static_cast<std::size_t>(table.msh[z].nel));
+}
+
 ZoneLists make_lists(const Table& table, std::size_t z, std::span<const NodeState> states) {
   ZoneLists lists;
   fit_cells(table.method, z, table.msh[z], *table.itree[z], states, lists);
   lists.nodes = list_nodes(states);
   lists.pxy = place_nodes(lists.nodes, table.mfac, table.is_twophase[z]);
-  lists.trees = build_pair_trees(lists.pxy.view());
+  index_zone(table, z, lists);
   return lists;
 }
 
@@ -69,7 +79,7 @@ Table load_table(const Settings& settings) {
     if (table.type != TableType::consistent) {
       lists.pxy = place_nodes(lists.nodes, table.mfac, table.is_twophase[z]);
     }
-    lists.trees = build_pair_trees(lists.pxy.view());
+    index_zone(table, z, lists);
   }
   trace(" Table trees build!");
   table.complete = true;

@@ -64,6 +64,14 @@ class Answer {
     set_ = all_slots;
   }
 
+  /// As new, or with every property set to the undefined value.
+  void clear(bool all_set) {
+    values_.fill(support::undefined);
+    set_ = all_set ? all_slots : Mask();
+    two_phase = false;
+    copied = {};
+  }
+
   /// Fails unless T, P, v, u, h and s are finite. Any other property that is not a number becomes
   /// the undefined value.
   [[nodiscard]] MaybeFailure vet();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <random>
 #include <vector>
 
 #include "common/allocations.hpp"
@@ -8,6 +9,7 @@
 #include "gridova/modules/search.hpp"
 #include "gridova/table.hpp"
 #include "gridova/tree/heap.hpp"
+#include "gridova/tree/kd_search.hpp"
 
 namespace {
 
@@ -152,6 +154,46 @@ TEST(CellSearch, NearestNodesNeedTheKdtreeAlgorithmAndAKnownPair) {
   search::xy2nwi(6, lattice.pxy, xy);
   EXPECT_EQ(xy.x, 1);
   EXPECT_EQ(xy.y, 0.5);
+}
+
+// The grid must name the very node that the tree names, or leave the question to it: a lattice
+// gives equally near nodes, a cloud squeezed along one axis gives sparse and crowded cells.
+TEST(CellSearch, TheGridNamesTheNearestNodeOrLeavesItToTheTree) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> share(0, 1);
+  std::vector<Point> nodes;
+  for (int i = 0; i < 30; ++i) {
+    for (int j = 0; j < 30; ++j) nodes.push_back({i / 29.0, j / 29.0});
+  }
+  for (int k = 0; k < 1500; ++k) nodes.push_back({share(random), 0.3 * std::pow(share(random), 4)});
+  const NodeGrid grid(nodes);
+  const auto tree = make_plane_tree(nodes);
+
+  int named = 0, queries = 0;
+  const auto ask = [&](Point q) {
+    ++queries;
+    double least = INFINITY;
+    int at_least = 0;
+    for (const Point& node : nodes) {
+      const double d = (node.x - q.x) * (node.x - q.x) + (node.y - q.y) * (node.y - q.y);
+      at_least = d < least ? 1 : at_least + (d == least);
+      least = std::min(least, d);
+    }
+    const auto node = grid.nearest(q);
+    if (!node) return;
+    ++named;
+    EXPECT_EQ(at_least, 1) << q.x << " " << q.y;
+    EXPECT_EQ(*node, nearest_point(*tree, q)->index()) << q.x << " " << q.y;
+  };
+  for (int k = 0; k < 20000; ++k) ask({1.2 * share(random) - 0.1, 1.2 * share(random) - 0.1});
+  for (int i = 0; i < 29; ++i) ask({(i + 0.5) / 29, 0.5 + 0.5 / 29});  // between lattice nodes
+  EXPECT_GT(named, queries * 9 / 10);
+
+  for (const Point far : {Point{NAN, 0.5}, Point{0.5, INFINITY}, Point{1e300, 0}, Point{40, 40}}) {
+    EXPECT_FALSE(grid.nearest(far)) << far.x << " " << far.y;
+  }
+  EXPECT_FALSE(NodeGrid(std::vector<Point>{}).nearest({0.5, 0.5}));
+  EXPECT_FALSE(NodeGrid(std::vector<Point>{{0, 0}, {NAN, 1}}).nearest({0, 0}));
 }
 
 TEST(CellSearch, PolygonsHoldTheirEdges) {
