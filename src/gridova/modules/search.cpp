@@ -1,6 +1,7 @@
 #include "gridova/modules/search.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "gridova/modules/edge.hpp"
 #include "gridova/modules/pointtree.hpp"
@@ -64,8 +65,16 @@ void maplist2list(const orvalis_matrix& lists) {
   }
 }
 
+/// Whether a host's node number names one of so many nodes.
+bool names_a_node(int32_t node, size_t node_count) {
+  return node >= 1 && static_cast<size_t>(node) <= node_count;
+}
+
 void xy2nwi(const int32_t& node, const orvalis_matrix& pxy, Point& xy) {
-  xy = planes_of(pxy).at(Pair::vs, node - 1);
+  const PlanesView planes = planes_of(pxy);
+  xy = names_a_node(node, planes.node_count) && planes.plane_count > 0
+           ? planes.at(Pair::vs, static_cast<size_t>(node) - 1)
+           : Point{NAN, NAN};
 }
 
 void buildtabletree(const orvalis_matrix& pxy, PairTrees& trees) {
@@ -108,8 +117,10 @@ void nod2nodel_nodel2el(const int32_t& node, const int32_t* ie2n, const int32_t*
                         const int32_t* in2e, const int32_t* n2e, const Point& point,
                         const orvalis_matrix& nodes, int32_t& element) {
   const PlanesView plane = planes_of({nodes.data, 1, 2 * nodes.rows});
-  element =
-      element_number(find_cell_around({ie2n, e2n, in2e, n2e}, plane, pair_at(0), node - 1, point));
+  element = names_a_node(node, plane.node_count)
+                ? element_number(find_cell_around({ie2n, e2n, in2e, n2e}, plane, pair_at(0),
+                                                  static_cast<size_t>(node) - 1, point))
+                : 0;
 }
 
 support::Logical inpolygon(const double* x, const double* y, const int32_t& n, const double& px,

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -154,6 +155,10 @@ TEST(CellSearch, NearestNodesNeedTheKdtreeAlgorithmAndAKnownPair) {
   search::xy2nwi(6, lattice.pxy, xy);
   EXPECT_EQ(xy.x, 1);
   EXPECT_EQ(xy.y, 0.5);
+  for (const int32_t outside : {0, -1, 10, 1 << 30}) {
+    search::xy2nwi(outside, lattice.pxy, xy);
+    EXPECT_TRUE(std::isnan(xy.x) && std::isnan(xy.y)) << outside;
+  }
 }
 
 // The grid must name the very node that the tree names, or leave the question to it: a lattice
@@ -210,6 +215,7 @@ TEST(CellSearch, PolygonsHoldTheirEdges) {
   EXPECT_EQ(around(2, {0.2, 0.7}), 0);
   EXPECT_EQ(around(2, {0.3, 0.3}), 1);
   EXPECT_EQ(around(3, {0.3, 0.3}), 2);
+  for (const int32_t outside : {0, -1, 5, 1 << 30}) EXPECT_EQ(around(outside, {0.3, 0.3}), 0);
 
   const double x[] = {0, 2, 2, 0}, y[] = {0, 0, 1, 1};
   EXPECT_TRUE(search::inpolygon(x, y, 4, 2, 0.5));
