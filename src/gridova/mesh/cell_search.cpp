@@ -14,26 +14,26 @@ namespace {
 constexpr std::size_t fewest_nodes = 8;
 constexpr std::size_t most_nodes = 256;
 
+/// One index for each plane: make(points) over the plane's nodes.
+template <class PerPair, class Make>
+PerPair per_plane(const PlanesView& planes, Make make) {
+  PerPair indices;
+  std::vector<Point> points(planes.node_count);
+  for (std::size_t k = 0; k < planes.plane_count; ++k) {
+    for (std::size_t j = 0; j < points.size(); ++j) points[j] = planes.at(pair_at(k), j);
+    indices[k] = make(points);
+  }
+  return indices;
+}
+
 }  // namespace
 
 PairTrees build_pair_trees(const PlanesView& planes) {
-  PairTrees trees;
-  std::vector<Point> points(planes.node_count);
-  for (std::size_t k = 0; k < planes.plane_count; ++k) {
-    for (std::size_t j = 0; j < points.size(); ++j) points[j] = planes.at(pair_at(k), j);
-    trees[k] = make_plane_tree(points);
-  }
-  return trees;
+  return per_plane<PairTrees>(planes, [](const auto& points) { return make_plane_tree(points); });
 }
 
 PairGrids build_pair_grids(const PlanesView& planes) {
-  PairGrids grids;
-  std::vector<Point> points(planes.node_count);
-  for (std::size_t k = 0; k < planes.plane_count; ++k) {
-    for (std::size_t j = 0; j < points.size(); ++j) points[j] = planes.at(pair_at(k), j);
-    grids[k] = NodeGrid(points);
-  }
-  return grids;
+  return per_plane<PairGrids>(planes, [](const auto& points) { return NodeGrid(points); });
 }
 
 std::optional<std::size_t> find_cell_around(const Connectivity& mesh, const PlanesView& planes,
