@@ -32,6 +32,10 @@ enum class Report : std::int32_t {
   pressure_not_converged = -1,
 };
 
+/// How many reports were made in the process. Unlike NERR, which rests at its largest value and
+/// which a host may set, it tells whether a computation reported anything.
+inline constinit std::uint64_t reports_made = 0;
+
 /// Counts and writes a report. The caller goes on with the values it has.
 [[gnu::cold]] void report(Report code, double x1, double x2 = 0);
 

@@ -49,10 +49,10 @@ constexpr Path isochore = {given_v, state_at_pv, [](const double& P) { return P;
 /// Whether anything has been reported, or a state out of range asked for, since it was made.
 class Quiet {
  public:
-  bool still() const { return reports_ == pwserr.NERR && out_of_range_ == out_of_range_requests; }
+  bool still() const { return reports_ == reports_made && out_of_range_ == out_of_range_requests; }
 
  private:
-  std::int32_t reports_ = pwserr.NERR;
+  std::uint64_t reports_ = reports_made;
   std::uint64_t out_of_range_ = out_of_range_requests;
 };
 
