@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "velquor/checks.hpp"
@@ -128,6 +129,22 @@ TEST(Mixing, DifferentiatesWithTheExcessGibbsEnergyHeldConstant) {
   };
   check(a, a_of);
   check(b, b_of);
+}
+
+TEST(Mixing, ReadsNoPlaceBeyondTheBlocksWhateverCountAHostWrites) {
+  host::use("acetone_methanol_water");
+  const auto mixture_at = [](int count) {
+    fluid.NCOMP = static_cast<std::int16_t>(count);
+    double a = 0, b = 0, gert = 0;
+    calc_abmix(400, fluid.X, a, b);
+    calc_gert(fluid.X, gert);
+    return std::array{a, b, gert};
+  };
+  const auto all_places = mixture_at(max_components);
+  const auto as_all_places = testing::Pointwise(testing::NanSensitiveDoubleEq(), all_places);
+  EXPECT_THAT(mixture_at(std::numeric_limits<std::int16_t>::max()), as_all_places);
+  EXPECT_THAT(mixture_at(max_components + 1), as_all_places);
+  mixture_at(std::numeric_limits<std::int16_t>::min());
 }
 
 TEST(Volume, BothFindersReachTheRootOfEachPhase) {

@@ -1,6 +1,7 @@
 // The current fluid, and the arrays that hold one number for each of its components or pairs.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -94,8 +95,9 @@ struct ComponentRange {
   Iterator end() const { return {count + 1}; }
 };
 
-/// The components of the current fluid.
-inline ComponentRange components() { return {fluid.NCOMP}; }
+/// The components of the current fluid. A host can write any count into the block; no loop goes
+/// beyond the places that the blocks have.
+inline ComponentRange components() { return {std::clamp<int>(fluid.NCOMP, 0, max_components)}; }
 
 /// Whether a component number that a host passes has a place in the blocks.
 inline bool has_place(Component i) { return i >= 1 && i <= max_components; }
