@@ -1,9 +1,12 @@
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <utility>
 
 #include "velquor/checks.hpp"
 #include "velquor/eos/caloric.hpp"
+#include "velquor/eos/component.hpp"
 #include "velquor/eos/cubic.hpp"
 #include "velquor/eos/fugacity.hpp"
 #include "velquor/eos/mixing_derivatives.hpp"
@@ -210,6 +213,26 @@ TEST(CubicRoots, AreThreeOneOrATripleOne) {
   EXPECT_THAT(roots_of({-2, 1, -2}), Each(near(2)));
   EXPECT_THAT(roots_of({2, 1, 2}), Each(near(-2)));
   EXPECT_THAT(roots_of({-6, 12, -8}), Each(2));
+}
+
+// Two cubics in the lanes of one register are each the cubic on its own, to the last bit: the
+// saturation search may take its values two at a time.
+TEST(CubicRoots, InLanesAreEachCubicOnItsOwn) {
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  host::use("propane");
+  for (const double T : {200.0, 340.0, 369.0}) {
+    const auto [a, b] = component_parameters(1, T);
+    for (const auto& [P1, P2] : {std::pair{1e3, 3e6}, {4.2e6, 2.5e6}, {1e-3, 1e8}}) {
+      const auto both = compressibility_cubic(reduced_parameters(a, b, T, Lanes{P1, P2}));
+      const double Z = 0.7;
+      for (const auto& [k, P] : {std::pair{0, P1}, {1, P2}}) {
+        const Cubic one = compressibility_cubic(reduced_parameters(a, b, T, P));
+        EXPECT_EQ(bits(both.discriminant()[k]), bits(one.discriminant())) << T << " " << P;
+        EXPECT_EQ(bits(both.value(Lanes{Z, Z})[k]), bits(one.value(Z))) << T << " " << P;
+        EXPECT_EQ(bits(both.slope(Lanes{Z, Z})[k]), bits(one.slope(Z))) << T << " " << P;
+      }
+    }
+  }
 }
 
 TEST(Caloric, RefusesAStateWithoutALogarithm) {

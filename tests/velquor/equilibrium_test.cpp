@@ -109,6 +109,34 @@ TEST(Spinodal, IsWhereTwoRootsMerge) {
   EXPECT_EQ(range_at(fluid.TC[1]).error, Error::too_few_sign_changes);
 }
 
+// The scan between the two lines asks for the discriminant two steps at a time. It finds what the
+// exported routines find one step after the other, to the last bit.
+TEST(Spinodal, TheScanFindsWhatTheRoutinesFindStepByStep) {
+  const std::pair<const char*, double> cases[] = {{"propane", 0.92},  {"propane", 0.95},
+                                                  {"propane", 0.999}, {"propane", 0.99999},
+                                                  {"water", 0.95},    {"methanol", 0.97}};
+  for (const auto& [name, Tr] : cases) {
+    host::use(name);
+    const double T = Tr * fluid.TC[1];
+    const auto [a, b] = component_parameters(1, T);
+    PressureRange range;
+    calc_prange(fluid.PC[1], fluid.TC[1], fluid.PSATTMIN[1], fluid.TMIN[1], a, b, fluid.W1[1],
+                fluid.W2[1], T, range.upper, range.lower, range.error);
+    ASSERT_EQ(range.error, Error::none) << name << " " << Tr;
+
+    const auto line = [&](double slope) {
+      return fluid.PC[1] * (1 - slope + slope * (T / fluid.TC[1]));
+    };
+    block::detjvars = {T, a, b};
+    double lo[2], hi[2];
+    Error ierr = Error::none;
+    findintervals(detj, line(fluid.W1[1]), line(fluid.W2[1]), 200, lo, hi, 2, ierr);
+    ASSERT_EQ(ierr, Error::none) << name << " " << Tr;
+    EXPECT_EQ(range.lower, bracket2(detj, lo[0], hi[0], 1e-6, ierr)) << name << " " << Tr;
+    EXPECT_EQ(range.upper, bracket2(detj, lo[1], hi[1], 1e-6, ierr)) << name << " " << Tr;
+  }
+}
+
 void expect_equal_fugacities(double T, double P, const Composition& x, const Composition& y) {
   PerComponent liquid, vapour;
   Error ierr;

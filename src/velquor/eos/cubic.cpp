@@ -150,11 +150,11 @@ void funczz(const double& Z, double& f, double& dfdz) {
 }
 
 double fz(const double& Z, const double& AA, const double& BB) {
-  return compressibility_cubic({AA, BB}).value(Z);
+  return compressibility_cubic(ReducedParameters{AA, BB}).value(Z);
 }
 
 double dfz(const double& Z, const double& AA, const double& BB) {
-  return compressibility_cubic({AA, BB}).slope(Z);
+  return compressibility_cubic(ReducedParameters{AA, BB}).slope(Z);
 }
 
 void calc_cubicroots(const Cubic& cubic, std::array<double, 3>& roots, Error& ierr) {

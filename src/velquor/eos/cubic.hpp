@@ -6,14 +6,17 @@
 
 #include "velquor/error.hpp"
 #include "velquor/fluid/fluid.hpp"
+#include "velquor/numerics/lanes.hpp"
 #include "velquor/numerics/series.hpp"
 
 namespace velquor {
 
-/// A = aP/(RT)^2 and B = bP/RT.
-struct ReducedParameters {
-  double AA, BB;
+/// A = aP/(RT)^2 and B = bP/RT, of one pressure or, in `Lanes`, of two.
+template <class Number>
+struct ReducedParametersOf {
+  Number AA, BB;
 };
+using ReducedParameters = ReducedParametersOf<double>;
 
 namespace block {
 
@@ -22,27 +25,31 @@ extern ReducedParameters aabb EXPORT_AS(aabb_);
 
 }  // namespace block
 
-inline ReducedParameters reduced_parameters(double a, double b, double T, double P) {
+template <class Number>
+ReducedParametersOf<Number> reduced_parameters(double a, double b, double T, Number P) {
   const double RT = R * T;
   return {a * P / square(RT), b * P / RT};
 }
 
-/// Z^3 + c2 Z^2 + c1 Z + c0
-struct Cubic {
-  double c2, c1, c0;
+/// Z^3 + c2 Z^2 + c1 Z + c0, with real coefficients or, in `Lanes`, those of two cubics.
+template <class Number>
+struct CubicOf {
+  Number c2, c1, c0;
 
-  double value(double Z) const { return ((Z + c2) * Z + c1) * Z + c0; }
-  double slope(double Z) const { return (3 * Z + 2 * c2) * Z + c1; }
+  Number value(Number Z) const { return ((Z + c2) * Z + c1) * Z + c0; }
+  Number slope(Number Z) const { return (3 * Z + 2 * c2) * Z + c1; }
 
-  double cardano_q() const { return (square(c2) - 3 * c1) / 9; }
-  double cardano_r() const { return (2 * cube(c2) - 9 * c2 * c1 + 27 * c0) / 54; }
+  Number cardano_q() const { return (square(c2) - 3 * c1) / 9; }
+  Number cardano_r() const { return (2 * cube(c2) - 9 * c2 * c1 + 27 * c0) / 54; }
 
   /// Negative where there is only one real root.
-  double discriminant() const { return cube(cardano_q()) - square(cardano_r()); }
+  Number discriminant() const { return cube(cardano_q()) - square(cardano_r()); }
 };
+using Cubic = CubicOf<double>;
 
 /// The equation of state in the compressibility factor Z = Pv/RT.
-inline Cubic compressibility_cubic(ReducedParameters reduced) {
+template <class Number>
+CubicOf<Number> compressibility_cubic(ReducedParametersOf<Number> reduced) {
   const auto [A, B] = reduced;
   return {B - 1, A - 2 * B - 3 * square(B), B * (square(B) + B - A)};
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "velquor/eos/cubic.hpp"
+#include "velquor/numerics/lanes.hpp"
 #include "velquor/numerics/roots.hpp"
 
 namespace velquor {
@@ -18,11 +19,38 @@ constexpr double quartic_tolerance = 1;     // Pa
 constexpr double nearly_critical = 0.9999;  // T/Tc
 constexpr double lowest_pressure = 1e-8;    // P/Pc
 
-/// The discriminant of the isotherm in `detjvars`, which the scan has just set.
-double discriminant(double P) {
+/// The discriminant of the isotherm in `detjvars`, which the scan has just set, at one pressure
+/// or, in `Lanes`, at two.
+template <class Pressure>
+Pressure discriminant(Pressure P) {
   const auto [T, a, b] = block::detjvars;
   return compressibility_cubic(reduced_parameters(a, b, T, P)).discriminant();
 }
+
+/// `discriminant` for a scan in steps of one length. Asked at a pressure, it finds the value at
+/// the next step too, in the other lane of the same arithmetic, and has it ready when the scan
+/// gets there: the scan waits for half as many divisions.
+class ScannedDiscriminant {
+ public:
+  explicit ScannedDiscriminant(double step) : step_(step) {}
+
+  double operator()(double P) {
+    if (has_next_ && P == next_P_) {
+      has_next_ = false;
+      return next_value_;
+    }
+    next_P_ = P + step_;  // the scan's own next pressure, to the last bit
+    const Lanes both = discriminant(Lanes{P, next_P_});
+    next_value_ = both[1];
+    has_next_ = true;
+    return both[0];
+  }
+
+ private:
+  double step_;
+  double next_P_ = 0, next_value_ = 0;
+  bool has_next_ = false;
+};
 
 double scanned_detj(const double& P, Error& ierr) {
   ierr = Error::none;
@@ -35,8 +63,10 @@ PressureRange scan_between_lines(const SpinodalConstants& c, Parameters paramete
   const auto line = [&](double slope) { return c.Pc * (1 - slope + slope * (T / c.Tc)); };
   block::detjvars = {T, parameters.a, parameters.b};
   Error ignored;
+  const double from = line(c.w1), to = line(c.w2);
   double lo[2], hi[2];
-  if (!find_sign_changes(discriminant, line(c.w1), line(c.w2), scan_steps, lo, hi, 2)) {
+  const ScannedDiscriminant scanned((to - from) / scan_steps);
+  if (!find_sign_changes(scanned, from, to, scan_steps, lo, hi, 2)) {
     return {.error = Error::too_few_sign_changes};
   }
   const double lower = bracket2(scanned_detj, lo[0], hi[0], scan_tolerance, ignored);
