@@ -1,6 +1,7 @@
 // Temperature with h, s, u, v or x. The values of the first four on the boundaries that the
 // isotherm crosses place the state, and a search for the pressure or the volume finds it.
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "brevan/steam/boundary.hpp"
@@ -40,6 +41,9 @@ struct Rules {
   LowPressure cool_vapour;                           ///< up to 350 °C
   LowPressure hot_vapour;                            ///< above 350 °C
   Interval (*region3_start)(Region side, double T);  ///< m3/kg; none when the volume is given
+  /// A search in region 2 of its own; else through the property's function.
+  double (*region2_search)(double T, double y, Interval start, std::optional<double> y_at_a,
+                           double eps) = nullptr;
 };
 
 Interval energy_start(Region side, double) {
@@ -100,7 +104,8 @@ constexpr Rules by_entropy = {.property = entropy,
                               .region3 = up_to(entropy_margin),
                               .cool_vapour = {.P = triple_pressure, .first = true},
                               .hot_vapour = {.P = triple_pressure, .first = false},
-                              .region3_start = entropy_start};
+                              .region3_start = entropy_start,
+                              .region2_search = search_isotherm_entropy};
 
 /// The state with the value y on the isotherm T.
 struct Request {
@@ -114,8 +119,12 @@ StatePair in_region1(const Request& r, Interval start) {
   return {Region::liquid, search_isotherm(r.property().region1, r.T, r.y, start, r.eps), r.T};
 }
 
-StatePair in_region2(const Request& r, Interval start) {
-  return {Region::vapour, search_isotherm(r.property().region2, r.T, r.y, start, r.eps), r.T};
+/// The value at the first start value may be known already.
+StatePair in_region2(const Request& r, Interval start, std::optional<double> at_start = {}) {
+  const double P = r.rules.region2_search
+                       ? r.rules.region2_search(r.T, r.y, start, at_start, r.eps)
+                       : search_isotherm(r.property().region2, r.T, r.y, start, at_start, r.eps);
+  return {Region::vapour, P, r.T};
 }
 
 StatePair in_region3(const Request& r, Region side) {
@@ -138,9 +147,11 @@ StatePair hot_vapour(const Request& r) {
   if (r.T > region3_highest_temperature)
     return in_region2(r, r.rules.hot_vapour.with(highest_pressure));
   const double PL = boundary_pressure(r.T);
-  if (r.rules.region3.covers(r.y, r.property().region2(PL, r.T)))
-    return in_region3(r, Region::dense_vapour);
-  return in_region2(r, r.rules.hot_vapour.with(PL));
+  const double at_boundary = r.property().region2(PL, r.T);
+  if (r.rules.region3.covers(r.y, at_boundary)) return in_region3(r, Region::dense_vapour);
+  const Interval start = r.rules.hot_vapour.with(PL);
+  // Region 2 still holds the boundary's state, so the value there would only be taken again.
+  return in_region2(r, start, r.rules.hot_vapour.first ? std::nullopt : std::optional(at_boundary));
 }
 
 StatePair across_dense_saturation(const Request& r) {

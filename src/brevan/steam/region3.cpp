@@ -91,7 +91,7 @@ constinit Region3State pws_s3 EXPORT_AS(pws_s3_) = {};
 
 namespace {
 
-void set_temperature(Region3State& s, double T) {
+[[gnu::noinline]] void set_temperature(Region3State& s, double T) {
   const double theta = reduced_temperature(T);
   s.theta = theta;
   s.tau = theta - 1;

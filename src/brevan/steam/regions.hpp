@@ -2,6 +2,9 @@
 // equation is reported and computed all the same. Each first prepares its state as `comt` does.
 #pragma once
 
+#include <optional>
+
+#include "brevan/steam/bracket.hpp"
 #include "support/abi.hpp"
 
 namespace brevan::steam {
@@ -28,6 +31,12 @@ double pws_d2(const double& P, const double& T) EXPORT_AS(pws_d2_);  ///< h [kJ/
 double pws_e2(const double& P, const double& T) EXPORT_AS(pws_e2_);  ///< s [kJ/(kg K)]
 double pws_f2(const double& P, const double& T) EXPORT_AS(pws_f2_);  ///< u [kJ/kg]
 double pws_h2(const double& P, const double& T) EXPORT_AS(pws_h2_);  ///< cp [kJ/(kg K)]
+
+/// The pressure [bar] at which region 2 has the entropy s [kJ/(kg K)] on the isotherm T [°C], by
+/// the search of `pws_i2` on `pws_e2` from the start values; the entropy at the first of them may
+/// be known. The points of each pass are worked out side by side.
+double search_isotherm_entropy(double T, double s, Interval start, std::optional<double> s_at_a,
+                               double eps);
 
 // Region 3, around the critical point.
 

@@ -7,13 +7,23 @@
 
 namespace brevan::steam {
 
-constexpr double square(double x) { return x * x; }
+/// Real is a double, or a vector of doubles that are worked out side by side.
+template <class Real>
+constexpr Real square(Real x) {
+  return x * x;
+}
 
 /// x^n for n >= 0.
-template <int n>
-constexpr double power(double x) {
-  if constexpr (n > 0) return n % 2 == 1 ? x * power<n - 1>(x) : square(power<n / 2>(x));
-  return 1;
+template <int n, class Real>
+constexpr Real power(Real x) {
+  if constexpr (n == 0)
+    return 1;
+  else if constexpr (n == 1)
+    return x;
+  else if constexpr (n % 2 == 1)
+    return x * power<n - 1>(x);
+  else
+    return square(power<n / 2>(x));
 }
 
 /// k (k - 1) ... (k - n + 1): the factor of the n-th derivative of x^k.

@@ -1,3 +1,6 @@
+#include <iterator>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "brevan/steam/calls.hpp"
@@ -85,6 +88,58 @@ TEST_F(Searches, IdFindsVolumeAndTemperature) {
       EXPECT_EQ(Va, Vb);
       EXPECT_EQ(Ta, Tb);
     }
+  }
+}
+
+/// What a search leaves: its result, the blocks of region 2 and of the state prepared last, and
+/// its reports.
+struct Outcome {
+  double P;
+  std::vector<double> blocks;
+  std::string lines;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+template <class Search>
+Outcome outcome_of(Search search) {
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  comt2_(&none, &none);
+  Outcome outcome;
+  outcome.lines = lines_of([&] { outcome.P = search(); });
+  outcome.blocks.assign(std::begin(pws_s2_), std::end(pws_s2_));
+  outcome.blocks.insert(outcome.blocks.end(), std::begin(pws_cu_), std::end(pws_cu_));
+  return outcome;
+}
+
+// (T, s) works out the points of each pass of its search in region 2 side by side. Each answer,
+// each block it leaves and each report must be those of the same search by pws_i2 on pws_e2.
+TEST_F(Searches, OfTheEntropyOnAnIsothermOfRegion2TakeTheStepsOfI2) {
+  struct Case {
+    double T, P;  ///< °C, bar: the state whose entropy is given
+  };
+  const Case cases[] = {{400, 100}, {450, 1},   {500, 0.01}, {589, 300},   {600, 150},
+                        {650, 0.5}, {700, 999}, {850, 10},   {1000, 0.007}};
+  for (const Case& c : cases) {
+    double s = 0;
+    lines_of([&] { s = call(pws_e2_, c.P, c.T); });  // reported above 800 °C
+    const double eps = 1e-8;
+    const Outcome by_ts = outcome_of([&] {
+      double first = c.T, second = s;
+      EXPECT_EQ(pwsrts_(&first, &second, &eps), PWS_VAPOUR);
+      return first;
+    });
+    const Outcome by_i2 = outcome_of([&] {
+      // Above 590 °C the search starts from the highest pressure, else from the boundary to region
+      // 3, whose entropy decides the region first.
+      double a = c.T > 590 ? pws_lc_[13] : boundary_pressure(c.T), b = pws_lc_[12];
+      if (c.T <= 590) call(pws_e2_, a, c.T);
+      const double P = pws_i2_(pws_e2_, &c.T, &s, &a, &b, &eps);
+      call(pws_e2_, P, c.T);  // (T, s) checks its result
+      return P;
+    });
+    EXPECT_EQ(by_ts, by_i2) << c.T << " °C, " << c.P << " bar";
+    EXPECT_THAT(by_ts.P, Within(1e-6, c.P)) << c.T << " °C";
   }
 }
 
