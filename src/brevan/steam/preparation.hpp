@@ -76,6 +76,17 @@ template <auto& block, const Validity& validity, auto set_temperature, class Set
   return block;
 }
 
+/// Brings a region's block to the temperature T of states that are to be prepared next, as the
+/// first of them would.
+template <auto& block, auto set_temperature>
+void prepare_temperature(double T) {
+  LastState& last = last_state<block>;
+  if (T == last.T) return;
+  set_temperature(block, T);
+  last.first = std::numeric_limits<double>::quiet_NaN();
+  last.T = T;
+}
+
 template <auto& block, const Validity& validity, auto set_temperature, auto set_first>
 [[gnu::always_inline]] inline const auto& prepare(double first, double T) {
   return prepare<block, validity, set_temperature>(first, T, set_first);

@@ -226,27 +226,44 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 
 /// The entropy of region 2 along an isotherm, less a given value: the residual of a search for the
 /// pressure. A pass's secant point is worked out side by side with the point half-way to the end
-/// that the bisection took last time, which it mostly takes again; each is prepared as `pws_e2`
-/// would when the search asks for it.
+/// that the bisection took last time, which it mostly takes again, and the start values with each
+/// other; each is prepared as `pws_e2` would when the search asks for it. The entropy is convex in
+/// the pressure, so the secant points of a search fall on one side of the root, and the bisection
+/// keeps to the half toward one end: toward b when the search comes down from a high pressure.
 class EntropyResidual {
  public:
   EntropyResidual(double T, double s) : T_(T), s_(s) {}
 
-  double operator()(double P) {
+  double operator()(double P) { return entropy(P) - s_; }
+
+  /// s [kJ/(kg K)] at P [bar].
+  double entropy(double P) {
     if (last_state<pws_s2>.T == T_) {  // the block holds the terms of the isotherm
-      if (P == points_[0]) return prepared_entropy(P, 0) - s_;
-      if (P == points_[1]) return prepared_entropy(P, 1) - s_;
+      if (P == points_[0]) return prepared_entropy(P, 0);
+      if (P == points_[1]) return prepared_entropy(P, 1);
       if (P == passed_over_) toward_a_ = !toward_a_;
     }
-    return pws_e2(P, T_) - s_;
+    return pws_e2(P, T_);
+  }
+
+  /// Works out the two start values of a search, once the block has the isotherm's terms.
+  void foresee_start(double a, double b) {
+    prepare_temperature<pws_s2, set_temperature>(T_);
+    work_out(Pair{a, b});
   }
 
   void foresee(double x, double halfway_to_a, double halfway_to_b) {
     points_ = Pair{none, none};
     if (last_state<pws_s2>.T != T_) return;
-    const EntropyOfTemperature& t = entropy_at_temperature(pws_s2);
-    const Pair P = {x, toward_a_ ? halfway_to_a : halfway_to_b};
     passed_over_ = toward_a_ ? halfway_to_b : halfway_to_a;
+    work_out(Pair{x, toward_a_ ? halfway_to_a : halfway_to_b});
+  }
+
+ private:
+  static constexpr double none = std::numeric_limits<double>::quiet_NaN();
+
+  void work_out(Pair P) {
+    const EntropyOfTemperature& t = entropy_at_temperature(pws_s2);
     // The logarithms first, so that no term waits in memory for their calls.
     const Pair beta = reduced_pressure(P);
     const Pair ln_beta = {std::log(beta[0]), std::log(beta[1])};
@@ -254,9 +271,6 @@ class EntropyResidual {
     entropies_ = entropy_from_reduced(sigma(terms_, ln_beta, t));
     points_ = P;
   }
-
- private:
-  static constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
   /// What `pws_e2` would give, and leave, at the point of lane k.
   double prepared_entropy(double P, int k) const {
@@ -275,7 +289,7 @@ class EntropyResidual {
   PressureTerms<Pair> terms_;
   Pair entropies_;             ///< kJ/(kg K)
   double passed_over_ = none;  ///< bar: the point half-way to the other end
-  bool toward_a_ = true;       ///< which end the bisection took last
+  bool toward_a_ = false;      ///< which end the bisection took last; b at first
 };
 
 /// N/D - theta d(N/D)/dtheta.
@@ -336,11 +350,13 @@ double gamma(const Region2State& s) {
 
 }  // namespace
 
-double search_isotherm_entropy(double T, double s, Interval start, std::optional<double> s_at_a,
-                               double eps) {
+std::optional<double> search_isotherm_entropy(double T, double s, Interval start,
+                                              const Margin* beyond, double eps) {
   EntropyResidual f = {T, s};
-  Bracket bracket = {start.a, start.b};
-  bracket.fa = s_at_a ? *s_at_a - s : f(start.a);
+  f.foresee_start(start.a, start.b);
+  const double at_a = f.entropy(start.a);
+  if (beyond && beyond->covers(s, at_a)) return std::nullopt;
+  Bracket bracket = {start.a, start.b, at_a - s};
   return narrow_or_extrapolate(f, bracket, {s, eps});
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "brevan/steam/bracket.hpp"
+#include "brevan/steam/margin.hpp"
 #include "support/abi.hpp"
 
 namespace brevan::steam {
@@ -33,10 +34,11 @@ double pws_f2(const double& P, const double& T) EXPORT_AS(pws_f2_);  ///< u [kJ/
 double pws_h2(const double& P, const double& T) EXPORT_AS(pws_h2_);  ///< cp [kJ/(kg K)]
 
 /// The pressure [bar] at which region 2 has the entropy s [kJ/(kg K)] on the isotherm T [°C], by
-/// the search of `pws_i2` on `pws_e2` from the start values; the entropy at the first of them may
-/// be known. The points of each pass are worked out side by side.
-double search_isotherm_entropy(double T, double s, Interval start, std::optional<double> s_at_a,
-                               double eps);
+/// the search of `pws_i2` on `pws_e2` from the start values; none if a margin is given within which
+/// s lies beyond the entropy at the first start value. Points that the search takes one after the
+/// other are worked out side by side.
+std::optional<double> search_isotherm_entropy(double T, double s, Interval start,
+                                              const Margin* beyond, double eps);
 
 // Region 3, around the critical point.
 
