@@ -37,7 +37,10 @@ template <class Real>
 constexpr Real reduced_pressure(Real P) {
   return P / critical_pressure;
 }
-constexpr double reduced_volume(double v) { return v / critical_volume; }
+template <class Real>
+constexpr Real reduced_volume(Real v) {
+  return v / critical_volume;
+}
 
 constexpr double enthalpy_from_reduced(double eta) {
   return energy_scale * (eta + enthalpy_offset);

@@ -15,6 +15,7 @@
 #include "brevan/steam/boundary.hpp"
 #include "brevan/steam/bracket.hpp"
 #include "brevan/steam/constants.hpp"
+#include "brevan/steam/paired_residual.hpp"
 #include "brevan/steam/preparation.hpp"
 #include "brevan/steam/region2_coefficients.hpp"
 #include "brevan/steam/regions.hpp"
@@ -221,75 +222,30 @@ double sigma(const Region2State& s) {
   return sigma(s, ln_beta, entropy_at_temperature(s));
 }
 
-/// Two values worked out side by side.
-using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+/// The entropy of region 2 on an isotherm, for a search of the pressure.
+struct EntropyOnIsotherm {
+  static constexpr auto& block = pws_s2;
+  static constexpr const Validity& validity = steam::validity;
+  static constexpr auto set_temperature = steam::set_temperature;
+  static constexpr RegionFunction F = pws_e2;
 
-/// The entropy of region 2 along an isotherm, less a given value: the residual of a search for the
-/// pressure. A pass's secant point is worked out side by side with the point half-way to the end
-/// that the bisection took last time, which it mostly takes again, and the start values with each
-/// other; each is prepared as `pws_e2` would when the search asks for it. The entropy is convex in
-/// the pressure, so the secant points of a search fall on one side of the root, and the bisection
-/// keeps to the half toward one end: toward b when the search comes down from a high pressure.
-class EntropyResidual {
- public:
-  EntropyResidual(double T, double s) : T_(T), s_(s) {}
+  using Terms = PressureTerms<Pair>;
 
-  double operator()(double P) { return entropy(P) - s_; }
-
-  /// s [kJ/(kg K)] at P [bar].
-  double entropy(double P) {
-    if (last_state<pws_s2>.T == T_) {  // the block holds the terms of the isotherm
-      if (P == points_[0]) return prepared_entropy(P, 0);
-      if (P == points_[1]) return prepared_entropy(P, 1);
-      if (P == passed_over_) toward_a_ = !toward_a_;
-    }
-    return pws_e2(P, T_);
-  }
-
-  /// Works out the two start values of a search, once the block has the isotherm's terms.
-  void foresee_start(double a, double b) {
-    prepare_temperature<pws_s2, set_temperature>(T_);
-    work_out(Pair{a, b});
-  }
-
-  void foresee(double x, double halfway_to_a, double halfway_to_b) {
-    points_ = Pair{none, none};
-    if (last_state<pws_s2>.T != T_) return;
-    passed_over_ = toward_a_ ? halfway_to_b : halfway_to_a;
-    work_out(Pair{x, toward_a_ ? halfway_to_a : halfway_to_b});
-  }
-
- private:
-  static constexpr double none = std::numeric_limits<double>::quiet_NaN();
-
-  void work_out(Pair P) {
+  static Pair work_out(Pair P, Terms& terms) {
     const EntropyOfTemperature& t = entropy_at_temperature(pws_s2);
     // The logarithms first, so that no term waits in memory for their calls.
     const Pair beta = reduced_pressure(P);
     const Pair ln_beta = {std::log(beta[0]), std::log(beta[1])};
-    set_pressure_terms(terms_, beta, quotients_of_temperature);
-    entropies_ = entropy_from_reduced(sigma(terms_, ln_beta, t));
-    points_ = P;
+    set_pressure_terms(terms, beta, quotients_of_temperature);
+    return entropy_from_reduced(sigma(terms, ln_beta, t));
   }
 
-  /// What `pws_e2` would give, and leave, at the point of lane k.
-  double prepared_entropy(double P, int k) const {
-    prepare<pws_s2, validity, set_temperature>(P, T_, [&](Region2State& s, double) {
-      const PressureTerms<Pair>& p = terms_;
-      s.beta = p.beta[k], s.beta2 = p.beta2[k], s.beta3 = p.beta3[k], s.beta4 = p.beta4[k];
-      s.beta5 = p.beta5[k], s.beta6 = p.beta6[k], s.beta7 = p.beta7[k];
-      s.D8 = p.D8[k], s.E8 = p.E8[k], s.D7 = p.D7[k], s.E7 = p.E7[k], s.D6 = p.D6[k];
-      s.E6 = p.E6[k], s.ratio = p.ratio[k], s.ratio10 = p.ratio10[k];
-    });
-    return entropies_[k];
+  static void store(Region2State& s, const Terms& p, int k) {
+    s.beta = p.beta[k], s.beta2 = p.beta2[k], s.beta3 = p.beta3[k], s.beta4 = p.beta4[k];
+    s.beta5 = p.beta5[k], s.beta6 = p.beta6[k], s.beta7 = p.beta7[k];
+    s.D8 = p.D8[k], s.E8 = p.E8[k], s.D7 = p.D7[k], s.E7 = p.E7[k], s.D6 = p.D6[k];
+    s.E6 = p.E6[k], s.ratio = p.ratio[k], s.ratio10 = p.ratio10[k];
   }
-
-  double T_, s_;
-  Pair points_ = {none, none};  ///< bar: the secant point and a point half-way to an end
-  PressureTerms<Pair> terms_;
-  Pair entropies_;             ///< kJ/(kg K)
-  double passed_over_ = none;  ///< bar: the point half-way to the other end
-  bool toward_a_ = false;      ///< which end the bisection took last; b at first
 };
 
 /// N/D - theta d(N/D)/dtheta.
@@ -352,9 +308,12 @@ double gamma(const Region2State& s) {
 
 std::optional<double> search_isotherm_entropy(double T, double s, Interval start,
                                               const Margin* beyond, double eps) {
-  EntropyResidual f = {T, s};
+  // The entropy is convex in the pressure, so the secant points of a search fall on one side of
+  // the root, and the bisection keeps to the half toward one end: toward b when the search comes
+  // down from a high pressure, as it mostly does.
+  PairedResidual<EntropyOnIsotherm> f = {T, s, false};
   f.foresee_start(start.a, start.b);
-  const double at_a = f.entropy(start.a);
+  const double at_a = f.value(start.a);
   if (beyond && beyond->covers(s, at_a)) return std::nullopt;
   Bracket bracket = {start.a, start.b, at_a - s};
   return narrow_or_extrapolate(f, bracket, {s, eps});

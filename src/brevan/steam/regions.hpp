@@ -52,4 +52,9 @@ double pws_h3(const double& V, const double& T) EXPORT_AS(pws_h3_);  ///< cp [kJ
 /// cp [kJ/(kg K)] of the state that region 3 prepared last.
 double cp3e() EXPORT_AS(cp3e_);
 
+/// The volume [m3/kg] at which region 3 has the pressure P [bar] on the isotherm T [°C], by the
+/// search of `pws_i2` on `pws_a3` from the start values. Points that the search takes one after
+/// the other are worked out side by side.
+double search_isotherm_pressure(double T, double P, Interval start, double eps);
+
 }  // namespace brevan::steam

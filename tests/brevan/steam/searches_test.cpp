@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -95,7 +99,7 @@ TEST_F(Searches, IdFindsVolumeAndTemperature) {
 /// its reports.
 struct Outcome {
   double P;
-  std::vector<double> blocks;
+  std::vector<std::uint64_t> blocks;  ///< bit for bit, NaN included
   std::string lines;
 
   bool operator==(const Outcome&) const = default;
@@ -105,10 +109,13 @@ template <class Search>
 Outcome outcome_of(Search search) {
   const double none = std::numeric_limits<double>::quiet_NaN();
   comt2_(&none, &none);
+  comt3_(&none, &none);
   Outcome outcome;
   outcome.lines = lines_of([&] { outcome.P = search(); });
-  outcome.blocks.assign(std::begin(pws_s2_), std::end(pws_s2_));
-  outcome.blocks.insert(outcome.blocks.end(), std::begin(pws_cu_), std::end(pws_cu_));
+  const auto keep = [&](const auto& block) {
+    for (const double value : block) outcome.blocks.push_back(std::bit_cast<std::uint64_t>(value));
+  };
+  keep(pws_s2_), keep(pws_s3_), keep(pws_cu_);
   return outcome;
 }
 
@@ -140,6 +147,30 @@ TEST_F(Searches, OfTheEntropyOnAnIsothermOfRegion2TakeTheStepsOfI2) {
     });
     EXPECT_EQ(by_ts, by_i2) << c.T << " °C, " << c.P << " bar";
     EXPECT_THAT(by_ts.P, Within(1e-6, c.P)) << c.T << " °C";
+  }
+}
+
+// (T, v) finds the saturated volumes of region 3 by searches that work out their points side by
+// side too. The quality and each block and report must be those of the same searches by pws_i2 on
+// pws_a3.
+TEST_F(Searches, OfThePressureOnAnIsothermOfRegion3TakeTheStepsOfI2) {
+  for (const double T : {350.5, 360.0, 370.0, 374.0}) {
+    const double eps = 1e-8, Ps = call(pws_pt_, T), v = pws_lc_[3];  // the critical volume
+    const Outcome by_tv = outcome_of([&] {
+      double first = T, second = v;
+      EXPECT_EQ(pwsrtv_(&first, &second, &eps), PWS_DENSE_WET);
+      return first;
+    });
+    const Outcome by_i2 = outcome_of([&] {
+      call(pws_pt_, T);
+      double a = std::min(6e-5 * T - 0.01899, 0.00317), b = 0.00174;
+      const double liquid = pws_i2_(pws_a3_, &T, &Ps, &a, &b, &eps);
+      a = std::max(0.08611 - 0.000222 * T, 0.00317 + 0.0005 * std::sqrt(374.15 - T));
+      b = pws_lc_[17];
+      const double vapour = pws_i2_(pws_a3_, &T, &Ps, &a, &b, &eps);
+      return (v - liquid) / (vapour - liquid);
+    });
+    EXPECT_EQ(by_tv, by_i2) << T << " °C";
   }
 }
 
