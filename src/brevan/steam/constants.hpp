@@ -33,14 +33,21 @@ inline constexpr double enthalpy_offset = 1.041659047737673e-08;
 inline constexpr double entropy_offset = -1.592682542006834e-06;
 
 constexpr double reduced_temperature(double T) { return (T + celsius_zero) / critical_kelvin; }
-constexpr double reduced_pressure(double P) { return P / critical_pressure; }
-constexpr double reduced_volume(double v) { return v / critical_volume; }
+template <class Real>
+constexpr Real reduced_pressure(Real P) {
+  return P / critical_pressure;
+}
+template <class Real>
+constexpr Real reduced_volume(Real v) {
+  return v / critical_volume;
+}
 
 constexpr double enthalpy_from_reduced(double eta) {
   return energy_scale * (eta + enthalpy_offset);
 }
 
-constexpr double entropy_from_reduced(double sigma) {
+template <class Real>
+constexpr Real entropy_from_reduced(Real sigma) {
   return entropy_scale * (sigma - entropy_offset);
 }
 

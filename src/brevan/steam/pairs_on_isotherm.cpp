@@ -1,6 +1,7 @@
 // Temperature with h, s, u, v or x. The values of the first four on the boundaries that the
 // isotherm crosses place the state, and a search for the pressure or the volume finds it.
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "brevan/steam/boundary.hpp"
@@ -40,6 +41,9 @@ struct Rules {
   LowPressure cool_vapour;                           ///< up to 350 °C
   LowPressure hot_vapour;                            ///< above 350 °C
   Interval (*region3_start)(Region side, double T);  ///< m3/kg; none when the volume is given
+  /// A search in region 2 of its own, with the contract of `search_region2`.
+  std::optional<double> (*region2_search)(double T, double y, Interval start, const Margin* beyond,
+                                          double eps) = nullptr;
 };
 
 Interval energy_start(Region side, double) {
@@ -100,7 +104,8 @@ constexpr Rules by_entropy = {.property = entropy,
                               .region3 = up_to(entropy_margin),
                               .cool_vapour = {.P = triple_pressure, .first = true},
                               .hot_vapour = {.P = triple_pressure, .first = false},
-                              .region3_start = entropy_start};
+                              .region3_start = entropy_start,
+                              .region2_search = search_isotherm_entropy};
 
 /// The state with the value y on the isotherm T.
 struct Request {
@@ -114,8 +119,22 @@ StatePair in_region1(const Request& r, Interval start) {
   return {Region::liquid, search_isotherm(r.property().region1, r.T, r.y, start, r.eps), r.T};
 }
 
+/// The pressure [bar] of the state in region 2; none if a margin is given within which y lies
+/// beyond the value at the first start value, a boundary of region 2.
+std::optional<double> search_region2(const Request& r, Interval start,
+                                     const Margin* beyond = nullptr) {
+  if (r.rules.region2_search) return r.rules.region2_search(r.T, r.y, start, beyond, r.eps);
+  const RegionFunction F = r.property().region2;
+  std::optional<double> at_a;
+  if (beyond) {
+    at_a = F(start.a, r.T);
+    if (beyond->covers(r.y, *at_a)) return std::nullopt;
+  }
+  return search_isotherm(F, r.T, r.y, start, at_a, r.eps);
+}
+
 StatePair in_region2(const Request& r, Interval start) {
-  return {Region::vapour, search_isotherm(r.property().region2, r.T, r.y, start, r.eps), r.T};
+  return {Region::vapour, *search_region2(r, start), r.T};
 }
 
 StatePair in_region3(const Request& r, Region side) {
@@ -138,9 +157,14 @@ StatePair hot_vapour(const Request& r) {
   if (r.T > region3_highest_temperature)
     return in_region2(r, r.rules.hot_vapour.with(highest_pressure));
   const double PL = boundary_pressure(r.T);
+  const Interval start = r.rules.hot_vapour.with(PL);
+  if (!r.rules.hot_vapour.first) {  // the search begins with the value that places the state
+    const std::optional<double> P = search_region2(r, start, &r.rules.region3);
+    return P ? StatePair{Region::vapour, *P, r.T} : in_region3(r, Region::dense_vapour);
+  }
   if (r.rules.region3.covers(r.y, r.property().region2(PL, r.T)))
     return in_region3(r, Region::dense_vapour);
-  return in_region2(r, r.rules.hot_vapour.with(PL));
+  return in_region2(r, start);
 }
 
 StatePair across_dense_saturation(const Request& r) {

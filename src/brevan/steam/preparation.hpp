@@ -37,27 +37,59 @@ struct Validity {
 /// state or held it already. While the count stands still, the same requests again report nothing.
 inline constinit std::uint64_t out_of_range_requests = 0;
 
+/// Reports each of a new state's two values that is out of range.
+[[gnu::cold, gnu::noinline]] inline void report_out_of_range(const Validity& validity, double first,
+                                                             double T) {
+  if (validity.first.excludes(first)) report(validity.code, first, T);
+  if (validity.T.excludes(T)) report(validity.code, first, T);
+}
+
+/// The state that a region prepared last. NaN equals no value.
+struct LastState {
+  double first = std::numeric_limits<double>::quiet_NaN();
+  double T = std::numeric_limits<double>::quiet_NaN();
+  bool out_of_range = false;
+};
+
+/// Of the region whose intermediates are `block`.
+template <auto& block>
+inline constinit LastState last_state = {};
+
 /// Brings a region's block to a state, and reports each of a new state's two values that is out of
-/// range. A search along an isotherm keeps the terms that depend on the temperature alone.
-template <auto& block, const Validity& validity, auto set_temperature, auto set_first>
-const auto& prepare(double first, double T) {
-  constexpr double none = std::numeric_limits<double>::quiet_NaN();  // equals no value
-  static constinit double last_first = none, last_T = none;
-  static constinit bool last_out_of_range = false;
-  if (first == last_first && T == last_T) {
-    out_of_range_requests += last_out_of_range;
+/// range. A search along an isotherm keeps the terms that depend on the temperature alone, and
+/// `set_first` adds those of the first value. The common steps are taken where the region's
+/// functions call it; a new temperature is not common.
+template <auto& block, const Validity& validity, auto set_temperature, class SetFirst>
+[[gnu::always_inline]] inline const auto& prepare(double first, double T, SetFirst set_first) {
+  LastState& last = last_state<block>;
+  if (first == last.first && T == last.T) {
+    out_of_range_requests += last.out_of_range;
     return block;
   }
-  if (T != last_T) set_temperature(block, T);
+  if (T != last.T) set_temperature(block, T);
   set_first(block, first);
-  last_first = pws_cu.*validity.first_in_current_state = first;
-  last_T = pws_cu.T = T;
-  const bool first_out = validity.first.excludes(first), T_out = validity.T.excludes(T);
-  last_out_of_range = first_out || T_out;
-  out_of_range_requests += last_out_of_range;
-  if (first_out) report(validity.code, first, T);
-  if (T_out) report(validity.code, first, T);
+  last.first = pws_cu.*validity.first_in_current_state = first;
+  last.T = pws_cu.T = T;
+  last.out_of_range = validity.first.excludes(first) || validity.T.excludes(T);
+  out_of_range_requests += last.out_of_range;
+  if (last.out_of_range) report_out_of_range(validity, first, T);
   return block;
+}
+
+/// Brings a region's block to the temperature T of states that are to be prepared next, as the
+/// first of them would.
+template <auto& block, auto set_temperature>
+void prepare_temperature(double T) {
+  LastState& last = last_state<block>;
+  if (T == last.T) return;
+  set_temperature(block, T);
+  last.first = std::numeric_limits<double>::quiet_NaN();
+  last.T = T;
+}
+
+template <auto& block, const Validity& validity, auto set_temperature, auto set_first>
+[[gnu::always_inline]] inline const auto& prepare(double first, double T) {
+  return prepare<block, validity, set_temperature>(first, T, set_first);
 }
 
 }  // namespace brevan::steam

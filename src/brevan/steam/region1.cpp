@@ -67,7 +67,7 @@ constinit Region1State pws_s1 EXPORT_AS(pws_s1_) = {};
 
 namespace {
 
-void set_temperature(Region1State& s, double T) {
+[[gnu::noinline]] void set_temperature(Region1State& s, double T) {
   const double theta = reduced_temperature(T);
   s.theta = theta;
   s.theta2 = square(theta);

@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 
 #include "brevan/steam/boundary.hpp"
+#include "brevan/steam/bracket.hpp"
 #include "brevan/steam/constants.hpp"
+#include "brevan/steam/paired_residual.hpp"
 #include "brevan/steam/preparation.hpp"
 #include "brevan/steam/region2_coefficients.hpp"
 #include "brevan/steam/regions.hpp"
@@ -70,7 +74,15 @@ struct EntropyOfTemperature {
 };
 constinit EntropyOfTemperature entropy_of_temperature = {};
 
-void set_temperature(Region2State& s, double T) {
+/// The parts of the denominators D6 to D8 and of their slopes E6 to E8 that depend on the
+/// temperature alone, Dm = beta^(4-m) + D_X[m - 6] and Em = E_X[m - 6]/Dm, and beta_L.
+struct QuotientsOfTemperature {
+  std::array<double, 3> D_X, E_X;
+  double beta_L;
+};
+constinit QuotientsOfTemperature quotients_of_temperature = {};
+
+[[gnu::noinline]] void set_temperature(Region2State& s, double T) {
   entropy_of_temperature.ready = false;
   const double theta = reduced_temperature(T);
   s.powers_of_X =
@@ -85,10 +97,23 @@ void set_temperature(Region2State& s, double T) {
   s.B61_X = N6[0].B * X<1>(s);
   s.B71_X6 = N7[0].B * X<6>(s);
   s.B81_X10 = N8[0].B * X<10>(s);
+  quotients_of_temperature = {
+      .D_X = {b61 * X<14>(s), b71 * X<19>(s), (b81 * X<27>(s) + b82) * X<27>(s)},
+      .E_X = {14 * b61 * X<14>(s), 19 * b71 * X<19>(s), 27 * X<27>(s) * (2 * b81 * X<27>(s) + b82)},
+      .beta_L = s.beta_L};
 }
 
-void set_pressure(Region2State& s, double P) {
-  const double beta = reduced_pressure(P);
+/// The terms of a state that depend on the pressure, as `pws_s2` holds them.
+template <class Real>
+struct PressureTerms {
+  Real beta, beta2, beta3, beta4, beta5, beta6, beta7;
+  Real D8, E8, D7, E7, D6, E6;
+  Real ratio, ratio10;
+};
+
+/// Fills in the terms of the reduced pressure, given those of the temperature.
+template <class Terms, class Real>
+void set_pressure_terms(Terms& s, Real beta, const QuotientsOfTemperature& t) {
   s.beta = beta;
   s.beta2 = power<2>(beta);
   s.beta3 = power<3>(beta);
@@ -96,14 +121,18 @@ void set_pressure(Region2State& s, double P) {
   s.beta5 = power<5>(beta);
   s.beta6 = power<6>(beta);
   s.beta7 = power<7>(beta);
-  s.D6 = 1 / s.beta4 + b61 * X<14>(s);
-  s.D7 = 1 / s.beta5 + b71 * X<19>(s);
-  s.D8 = 1 / s.beta6 + (b81 * X<27>(s) + b82) * X<27>(s);
-  s.E6 = 14 * b61 * X<14>(s) / s.D6;
-  s.E7 = 19 * b71 * X<19>(s) / s.D7;
-  s.E8 = 27 * X<27>(s) * (2 * b81 * X<27>(s) + b82) / s.D8;
-  s.ratio = beta / s.beta_L;
+  s.D6 = 1 / s.beta4 + t.D_X[0];
+  s.D7 = 1 / s.beta5 + t.D_X[1];
+  s.D8 = 1 / s.beta6 + t.D_X[2];
+  s.E6 = t.E_X[0] / s.D6;
+  s.E7 = t.E_X[1] / s.D7;
+  s.E8 = t.E_X[2] / s.D8;
+  s.ratio = beta / t.beta_L;
   s.ratio10 = power<10>(s.ratio);
+}
+
+void set_pressure(Region2State& s, double P) {
+  set_pressure_terms(s, reduced_pressure(P), quotients_of_temperature);
 }
 
 constexpr auto prepared = prepare<pws_s2, validity, set_temperature, set_pressure>;
@@ -130,13 +159,14 @@ std::array<double, 5> virial_sums(const Region2State& s, Factor factor) {
 }
 
 /// The sum of beta^m Sm, given S1 to S5.
-double virial_sum(const Region2State& s, const std::array<double, 5>& S) {
+template <class Terms>
+auto virial_series(const Terms& s, const std::array<double, 5>& S) {
   return s.beta * S[0] + s.beta2 * S[1] + s.beta3 * S[2] + s.beta4 * S[3] + s.beta5 * S[4];
 }
 
 template <class Factor>
 double virial_sum(const Region2State& s, Factor factor) {
-  return virial_sum(s, virial_sums(s, factor));
+  return virial_series(s, virial_sums(s, factor));
 }
 
 /// R, with factor(n) B9n in the place of B9n.
@@ -172,18 +202,51 @@ const EntropyOfTemperature& entropy_at_temperature(const Region2State& s) {
 }
 
 /// X d(N/D)/dX, given the sums of B X^z and of z B X^z in N.
-double quotient_slope(double N_B, double N_zB, double D, double E) { return (N_zB - E * N_B) / D; }
+template <class Real>
+Real quotient_slope(double N_B, double N_zB, Real D, Real E) {
+  return (N_zB - E * N_B) / D;
+}
 
-/// sigma = -d(zeta)/d(theta).
+/// sigma = -d(zeta)/d(theta), from the terms of the pressure and those of the temperature.
+template <class Terms, class Real>
+Real sigma(const Terms& s, Real ln_beta, const EntropyOfTemperature& t) {
+  const Real ideal = t.ideal - reduced_gas_constant * ln_beta - t.series;
+  const Real quotients = quotient_slope(t.N_B[0], t.N_zB[0], s.D6, s.E6) +
+                         quotient_slope(t.N_B[1], t.N_zB[1], s.D7, s.E7) +
+                         quotient_slope(t.N_B[2], t.N_zB[2], s.D8, s.E8);
+  return ideal - b * (virial_series(s, t.virial) + quotients) + s.beta * s.ratio10 * t.boundary;
+}
+
 double sigma(const Region2State& s) {
   const double ln_beta = std::log(s.beta);  // first, so that no term waits in memory for the call
-  const EntropyOfTemperature& t = entropy_at_temperature(s);
-  const double ideal = t.ideal - reduced_gas_constant * ln_beta - t.series;
-  const double quotients = quotient_slope(t.N_B[0], t.N_zB[0], s.D6, s.E6) +
-                           quotient_slope(t.N_B[1], t.N_zB[1], s.D7, s.E7) +
-                           quotient_slope(t.N_B[2], t.N_zB[2], s.D8, s.E8);
-  return ideal - b * (virial_sum(s, t.virial) + quotients) + s.beta * s.ratio10 * t.boundary;
+  return sigma(s, ln_beta, entropy_at_temperature(s));
 }
+
+/// The entropy of region 2 on an isotherm, for a search of the pressure.
+struct EntropyOnIsotherm {
+  static constexpr auto& block = pws_s2;
+  static constexpr const Validity& validity = steam::validity;
+  static constexpr auto set_temperature = steam::set_temperature;
+  static constexpr RegionFunction F = pws_e2;
+
+  using Terms = PressureTerms<Pair>;
+
+  static Pair work_out(Pair P, Terms& terms) {
+    const EntropyOfTemperature& t = entropy_at_temperature(pws_s2);
+    // The logarithms first, so that no term waits in memory for their calls.
+    const Pair beta = reduced_pressure(P);
+    const Pair ln_beta = {std::log(beta[0]), std::log(beta[1])};
+    set_pressure_terms(terms, beta, quotients_of_temperature);
+    return entropy_from_reduced(sigma(terms, ln_beta, t));
+  }
+
+  static void store(Region2State& s, const Terms& p, int k) {
+    s.beta = p.beta[k], s.beta2 = p.beta2[k], s.beta3 = p.beta3[k], s.beta4 = p.beta4[k];
+    s.beta5 = p.beta5[k], s.beta6 = p.beta6[k], s.beta7 = p.beta7[k];
+    s.D8 = p.D8[k], s.E8 = p.E8[k], s.D7 = p.D7[k], s.E7 = p.E7[k], s.D6 = p.D6[k];
+    s.E6 = p.E6[k], s.ratio = p.ratio[k], s.ratio10 = p.ratio10[k];
+  }
+};
 
 /// N/D - theta d(N/D)/dtheta.
 template <const auto& N>
@@ -242,6 +305,19 @@ double gamma(const Region2State& s) {
 }
 
 }  // namespace
+
+std::optional<double> search_isotherm_entropy(double T, double s, Interval start,
+                                              const Margin* beyond, double eps) {
+  // The entropy is convex in the pressure, so the secant points of a search fall on one side of
+  // the root, and the bisection keeps to the half toward one end: toward b when the search comes
+  // down from a high pressure, as it mostly does.
+  PairedResidual<EntropyOnIsotherm> f = {T, s, false};
+  f.foresee_start(start.a, start.b);
+  const double at_a = f.value(start.a);
+  if (beyond && beyond->covers(s, at_a)) return std::nullopt;
+  Bracket bracket = {start.a, start.b, at_a - s};
+  return narrow_or_extrapolate(f, bracket, {s, eps});
+}
 
 void comt2(const double& P, const double& T) { prepared(P, T); }
 

@@ -7,7 +7,9 @@
 #include <array>
 #include <cmath>
 
+#include "brevan/steam/bracket.hpp"
 #include "brevan/steam/constants.hpp"
+#include "brevan/steam/paired_residual.hpp"
 #include "brevan/steam/preparation.hpp"
 #include "brevan/steam/regions.hpp"
 #include "brevan/steam/series.hpp"
@@ -91,7 +93,7 @@ constinit Region3State pws_s3 EXPORT_AS(pws_s3_) = {};
 
 namespace {
 
-void set_temperature(Region3State& s, double T) {
+[[gnu::noinline]] void set_temperature(Region3State& s, double T) {
   const double theta = reduced_temperature(T);
   s.theta = theta;
   s.tau = theta - 1;
@@ -107,15 +109,23 @@ void set_temperature(Region3State& s, double T) {
   s.y31 = s.y < least_y_of_D5 ? 0 : power<31>(s.y);
 }
 
-void set_volume(Region3State& s, double V) {
-  const double chi = reduced_volume(V);
+/// The terms of a state that depend on the volume, as `pws_s3` holds them; ln chi apart.
+template <class Real>
+struct VolumeTerms {
+  Real chi, per_chi, per_chi2, per_chi5, per_chi6;
+  Real chi5_per_theta2, chi6_per_theta2;
+  Real D3, minus_dD3, D4, minus_dD4, D5, dD5;
+};
+
+/// Fills in the terms of the reduced volume chi, given 1/theta.
+template <class Terms, class Real>
+void set_volume_terms(Terms& s, Real chi, double per_theta) {
   s.chi = chi;
-  s.ln_chi = std::log(chi);
   s.per_chi = 1 / chi;
   s.per_chi2 = power<2>(s.per_chi);
   s.per_chi5 = power<5>(s.per_chi);
   s.per_chi6 = power<6>(s.per_chi);
-  s.chi5_per_theta2 = power<5>(chi) * square(s.per_theta);
+  s.chi5_per_theta2 = power<5>(chi) * square(per_theta);
   s.chi6_per_theta2 = s.chi5_per_theta2 * chi;
   s.D3 = inverse_polynomial<0, 0>(c.D3, s.per_chi);
   s.minus_dD3 = -inverse_polynomial<1, 0>(c.D3, s.per_chi);
@@ -125,42 +135,57 @@ void set_volume(Region3State& s, double V) {
   s.dD5 = polynomial<1>(c.D5, chi);
 }
 
+void set_volume(Region3State& s, double V) {
+  const double chi = reduced_volume(V);
+  s.ln_chi = std::log(chi);
+  set_volume_terms(s, chi, s.per_theta);
+}
+
 constexpr auto prepared = prepare<pws_s3, validity, set_temperature, set_volume>;
 
 // Every term of psi is a function of chi times a function of theta. Below, each is differentiated
 // i times by chi and j times by theta, at most twice in all.
 
 /// The one of a function and its first two derivatives that has the order n.
-template <int n>
-constexpr double of_order(double value, double first, double second) {
-  return n == 0 ? value : n == 1 ? first : second;
+template <int n, class Value, class First, class Second>
+constexpr auto of_order(Value value, First first, Second second) {
+  if constexpr (n == 0)
+    return value;
+  else if constexpr (n == 1)
+    return first;
+  else
+    return second;
 }
 
-template <int i, std::size_t size>
-double A(const VolumeSeries<size>& a, const Region3State& s) {
-  return inverse_polynomial<i, 1>(a.inverse, s.per_chi) +
-         of_order<i>(a.linear * s.chi + a.logarithmic * s.ln_chi,
-                     a.linear + a.logarithmic * s.per_chi, -a.logarithmic * s.per_chi2);
+template <int i, std::size_t size, class State>
+auto A(const VolumeSeries<size>& a, const State& s) {
+  const auto series = inverse_polynomial<i, 1>(a.inverse, s.per_chi);
+  if constexpr (i == 0)
+    return series + (a.linear * s.chi + a.logarithmic * s.ln_chi);
+  else if constexpr (i == 1)
+    return series + (a.linear + a.logarithmic * s.per_chi);
+  else
+    return series + -a.logarithmic * s.per_chi2;
 }
 
-template <int i, int j>
-double cubic_in_tau(const Region3State& s) {
+template <int i, int j, class State>
+auto cubic_in_tau(const State& s) {
   const std::array series = {A<i>(c.A0, s), A<i>(c.A1, s), A<i>(c.A2, s), A<i>(c.A3, s)};
   return polynomial<j>(series, s.tau);
 }
 
 /// tau theta^-23 is theta^-22 - theta^-23.
-template <int i, int j>
-double C4_term(const Region3State& s) {
-  const double of_chi = of_order<i>(c.C40 + c.C41 * s.per_chi5, -5 * c.C41 * s.per_chi6,
-                                    30 * c.C41 * s.per_chi6 * s.per_chi);
+template <int i, int j, class State>
+auto C4_term(const State& s) {
+  const auto of_chi = of_order<i>(c.C40 + c.C41 * s.per_chi5, -5 * c.C41 * s.per_chi6,
+                                  30 * c.C41 * s.per_chi6 * s.per_chi);
   const double of_theta =
       derivative_factor(-22, j) * s.per_theta22 - derivative_factor(-23, j) * s.per_theta23;
   return of_chi * of_theta * power<j>(s.per_theta);
 }
 
-template <int i, int j>
-double C6_term(const Region3State& s) {
+template <int i, int j, class State>
+auto C6_term(const State& s) {
   return derivative_factor(6, i) * power<6 - i>(s.chi) *
          inverse_polynomial<j, 2>(c.C6, s.per_theta);
 }
@@ -174,26 +199,80 @@ double thermal_terms(const Region3State& s) {
          });
 }
 
-template <int i, int j>
-double liquid_terms(const Region3State& s) {
-  const double D3 = of_order<i>(s.D3, -s.minus_dD3, inverse_polynomial<2, 0>(c.D3, s.per_chi));
-  const double D4 = of_order<i>(s.D4, -s.minus_dD4, inverse_polynomial<2, 0>(c.D4, s.per_chi));
-  const double D5 = of_order<i>(s.D5, s.dD5, polynomial<2>(c.D5, s.chi));
+template <int i, int j, class State>
+auto liquid_terms(const State& s) {
+  const auto D3 = of_order<i>(s.D3, -s.minus_dD3, inverse_polynomial<2, 0>(c.D3, s.per_chi));
+  const auto D4 = of_order<i>(s.D4, -s.minus_dD4, inverse_polynomial<2, 0>(c.D4, s.per_chi));
+  const auto D5 = of_order<i>(s.D5, s.dD5, polynomial<2>(c.D5, s.chi));
   return power<j>(-1 / liquid_span) * (D3 * of_order<j>(s.y3, 3 * s.y2, 6 * s.y) +
                                        D4 * of_order<j>(s.y * s.y3, 4 * s.y3, 12 * s.y2) +
                                        D5 * of_order<j>(s.y * s.y31, 32 * s.y31, 32 * 31 * s.y30));
 }
 
+/// sum, and where chi < 1 sum + term().
+template <class Term>
+double plus_where_liquid(double chi, double sum, Term term) {
+  return chi < 1 ? sum + term() : sum;
+}
+
+template <class Term>
+Pair plus_where_liquid(Pair chi, Pair sum, Term term) {
+  return chi < 1 ? sum + term() : sum;
+}
+
 /// Flattened, so that the coefficients meet their whole-number factors at compile time.
-template <int i, int j>
-[[gnu::flatten]] double psi(const Region3State& s) {
-  double sum = cubic_in_tau<i, j>(s) + C4_term<i, j>(s) + C6_term<i, j>(s);
-  if (i == 0) sum += thermal_terms<j>(s);
-  if (s.theta < 1 && s.chi < 1) sum += liquid_terms<i, j>(s);
+template <int i, int j, class State>
+[[gnu::flatten]] auto psi(const State& s) {
+  auto sum = cubic_in_tau<i, j>(s) + C4_term<i, j>(s) + C6_term<i, j>(s);
+  if constexpr (i == 0) sum += thermal_terms<j>(s);
+  if (s.theta < 1) sum = plus_where_liquid(s.chi, sum, [&] { return liquid_terms<i, j>(s); });
   return sum;
 }
 
+/// Two states of the isotherm that `pws_s3` holds, side by side.
+struct Region3Pair : VolumeTerms<Pair> {
+  double theta, tau, ln_theta, per_theta, per_theta22, per_theta23;
+  double y, y2, y3, y30, y31;
+};
+
+/// The pressure of region 3 on an isotherm, for a search of the volume.
+struct PressureOnIsotherm {
+  static constexpr auto& block = pws_s3;
+  static constexpr const Validity& validity = steam::validity;
+  static constexpr auto set_temperature = steam::set_temperature;
+  static constexpr RegionFunction F = pws_a3;
+
+  using Terms = Region3Pair;
+
+  static Pair work_out(Pair V, Terms& terms) {
+    const Region3State& t = pws_s3;
+    terms.theta = t.theta, terms.tau = t.tau, terms.ln_theta = t.ln_theta;
+    terms.per_theta = t.per_theta, terms.per_theta22 = t.per_theta22;
+    terms.per_theta23 = t.per_theta23;
+    terms.y = t.y, terms.y2 = t.y2, terms.y3 = t.y3, terms.y30 = t.y30, terms.y31 = t.y31;
+    set_volume_terms(terms, reduced_volume(V), t.per_theta);
+    return -critical_pressure * psi<1, 0>(terms);
+  }
+
+  static void store(Region3State& s, const Terms& p, int k) {
+    s.ln_chi = std::log(p.chi[k]);
+    s.chi = p.chi[k], s.per_chi = p.per_chi[k], s.per_chi2 = p.per_chi2[k];
+    s.per_chi5 = p.per_chi5[k], s.per_chi6 = p.per_chi6[k];
+    s.chi5_per_theta2 = p.chi5_per_theta2[k], s.chi6_per_theta2 = p.chi6_per_theta2[k];
+    s.D3 = p.D3[k], s.minus_dD3 = p.minus_dD3[k], s.D4 = p.D4[k], s.minus_dD4 = p.minus_dD4[k];
+    s.D5 = p.D5[k], s.dD5 = p.dD5[k];
+  }
+};
+
 }  // namespace
+
+double search_isotherm_pressure(double T, double P, Interval start, double eps) {
+  // Which half the bisection keeps to is a guess at first; the residual follows the search.
+  PairedResidual<PressureOnIsotherm> f = {T, P, false};
+  f.foresee_start(start.a, start.b);
+  Bracket bracket = {start.a, start.b, f(start.a)};
+  return narrow_or_extrapolate(f, bracket, {P, eps});
+}
 
 void comt3(const double& V, const double& T) { prepared(V, T); }
 

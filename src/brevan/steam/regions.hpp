@@ -2,6 +2,10 @@
 // equation is reported and computed all the same. Each first prepares its state as `comt` does.
 #pragma once
 
+#include <optional>
+
+#include "brevan/steam/bracket.hpp"
+#include "brevan/steam/margin.hpp"
 #include "support/abi.hpp"
 
 namespace brevan::steam {
@@ -29,6 +33,13 @@ double pws_e2(const double& P, const double& T) EXPORT_AS(pws_e2_);  ///< s [kJ/
 double pws_f2(const double& P, const double& T) EXPORT_AS(pws_f2_);  ///< u [kJ/kg]
 double pws_h2(const double& P, const double& T) EXPORT_AS(pws_h2_);  ///< cp [kJ/(kg K)]
 
+/// The pressure [bar] at which region 2 has the entropy s [kJ/(kg K)] on the isotherm T [°C], by
+/// the search of `pws_i2` on `pws_e2` from the start values; none if a margin is given within which
+/// s lies beyond the entropy at the first start value. Points that the search takes one after the
+/// other are worked out side by side.
+std::optional<double> search_isotherm_entropy(double T, double s, Interval start,
+                                              const Margin* beyond, double eps);
+
 // Region 3, around the critical point.
 
 /// Fills `pws_s3` with the intermediates of a state, unless it holds them already.
@@ -40,5 +51,10 @@ double pws_f3(const double& V, const double& T) EXPORT_AS(pws_f3_);  ///< u [kJ/
 double pws_h3(const double& V, const double& T) EXPORT_AS(pws_h3_);  ///< cp [kJ/(kg K)]
 /// cp [kJ/(kg K)] of the state that region 3 prepared last.
 double cp3e() EXPORT_AS(cp3e_);
+
+/// The volume [m3/kg] at which region 3 has the pressure P [bar] on the isotherm T [°C], by the
+/// search of `pws_i2` on `pws_a3` from the start values. Points that the search takes one after
+/// the other are worked out side by side.
+double search_isotherm_pressure(double T, double P, Interval start, double eps);
 
 }  // namespace brevan::steam

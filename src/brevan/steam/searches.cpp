@@ -21,29 +21,6 @@ auto in_place(double& a, double& b, Search search) {
   return result;
 }
 
-/// Secant steps, each from the last two points.
-template <class Residual>
-double extrapolate(Residual f, Bracket& points, Tolerance tolerance) {
-  for (int pass = 0; pass < max_passes; ++pass) {
-    points.fa = f(points.a);
-    const double x = points.secant_point();
-    if (tolerance.accepts(f(x))) return x;
-    points = {.a = x, .b = points.a, .fb = points.fa};
-  }
-  return points.a;
-}
-
-template <class Residual>
-double narrow_or_extrapolate(Residual f, Bracket& bracket, Tolerance tolerance) {
-  bracket.fa = f(bracket.a);
-  if (std::abs(bracket.fa) <= tolerance.residual) return bracket.a;
-  bracket.fb = f(bracket.b);
-  if (std::abs(bracket.fb) <= tolerance.residual) return bracket.b;
-  if (!bracket.encloses_root()) return extrapolate(f, bracket, tolerance);
-  const Root root = narrow(f, bracket, tolerance, Zero::changes_sign);
-  return root.found ? root.x : bracket.midpoint();
-}
-
 /// A point of an isobar, with the residual of the property sought.
 struct Trial {
   double V, T, residual;
@@ -82,8 +59,17 @@ double pws_i2(RegionFunction F, const double& c, const double& y, double& a, dou
               const double& eps) {
   const auto f = [=](double x) { return F(x, c) - y; };
   return in_place(a, b, [&](Bracket& bracket) {
+    bracket.fa = f(bracket.a);
     return narrow_or_extrapolate(f, bracket, {y, eps});
   });
+}
+
+double search_isotherm(RegionFunction F, double T, double y, Interval start,
+                       std::optional<double> F_at_a, double eps) {
+  const auto f = [=](double x) { return F(x, T) - y; };
+  Bracket bracket = {start.a, start.b};
+  bracket.fa = F_at_a ? *F_at_a - y : f(start.a);
+  return narrow_or_extrapolate(f, bracket, {y, eps});
 }
 
 double pws_i3(SearchingFunction F, const double& c, const double& y, double& a, double& b,

@@ -2,6 +2,8 @@
 // its bracket, and has a relative tolerance eps.
 #pragma once
 
+#include <optional>
+
 #include "brevan/steam/bracket.hpp"
 #include "brevan/steam/regions.hpp"
 #include "support/abi.hpp"
@@ -39,5 +41,9 @@ inline double search_temperature(RegionFunction F, double first, double y, Inter
 inline double search_isotherm(RegionFunction F, double T, double y, Interval start, double eps) {
   return pws_i2(F, T, y, start.a, start.b, eps);
 }
+
+/// The same, given F(start.a, T) if the last state that F prepared has already told it.
+double search_isotherm(RegionFunction F, double T, double y, Interval start,
+                       std::optional<double> F_at_a, double eps);
 
 }  // namespace brevan::steam

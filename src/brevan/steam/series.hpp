@@ -7,13 +7,23 @@
 
 namespace brevan::steam {
 
-constexpr double square(double x) { return x * x; }
+/// Real is a double, or a vector of doubles that are worked out side by side.
+template <class Real>
+constexpr Real square(Real x) {
+  return x * x;
+}
 
 /// x^n for n >= 0.
-template <int n>
-constexpr double power(double x) {
-  if constexpr (n > 0) return n % 2 == 1 ? x * power<n - 1>(x) : square(power<n / 2>(x));
-  return 1;
+template <int n, class Real>
+constexpr Real power(Real x) {
+  if constexpr (n == 0)
+    return Real{} + 1;
+  else if constexpr (n == 1)
+    return x;
+  else if constexpr (n % 2 == 1)
+    return x * power<n - 1>(x);
+  else
+    return square(power<n / 2>(x));
 }
 
 /// k (k - 1) ... (k - n + 1): the factor of the n-th derivative of x^k.
@@ -22,22 +32,23 @@ constexpr int derivative_factor(int k, int n) {
 }
 
 /// The sum of coefficient(k) x^(k - first) for k from `first` to `last`, by Horner's scheme.
-template <int first, int last, class Coefficient>
-constexpr double horner(double x, Coefficient coefficient) {
+template <int first, int last, class Real, class Coefficient>
+constexpr auto horner(Real x, Coefficient coefficient) {
   if constexpr (first < last)
     return coefficient(first) + x * horner<first + 1, last>(x, coefficient);
-  return coefficient(last);
+  else
+    return coefficient(last);
 }
 
 /// The n-th derivative of c0 + c1 x + c2 x^2 + ...
-template <int n = 0, std::size_t size>
-constexpr double polynomial(const std::array<double, size>& c, double x) {
+template <int n = 0, class C, std::size_t size, class Real>
+constexpr auto polynomial(const std::array<C, size>& c, Real x) {
   return horner<n, size - 1>(x, [&](int k) { return derivative_factor(k, n) * c[k]; });
 }
 
 /// The n-th derivative by x of x^-lowest (c0 + c1/x + c2/x^2 + ...), given r = 1/x.
-template <int n, int lowest, std::size_t size>
-constexpr double inverse_polynomial(const std::array<double, size>& c, double r) {
+template <int n, int lowest, std::size_t size, class Real>
+constexpr Real inverse_polynomial(const std::array<double, size>& c, Real r) {
   return power<lowest + n>(r) *
          horner<0, size - 1>(r, [&](int k) { return derivative_factor(-lowest - k, n) * c[k]; });
 }

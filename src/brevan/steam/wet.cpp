@@ -28,11 +28,11 @@ double vapour_volume_start(double T) {
 
 double saturated_liquid_volume(SaturationPoint point, double eps) {
   const Interval start = {liquid_volume_start(point.T), saturated_liquid_floor};
-  return search_isotherm(pws_a3, point.T, point.P, start, eps);
+  return search_isotherm_pressure(point.T, point.P, start, eps);
 }
 
 double saturated_vapour_volume(SaturationPoint point, double eps, double highest) {
-  return search_isotherm(pws_a3, point.T, point.P, {vapour_volume_start(point.T), highest}, eps);
+  return search_isotherm_pressure(point.T, point.P, {vapour_volume_start(point.T), highest}, eps);
 }
 
 State wet_state(const StatePair& pair, double Psat, double eps, double highest_volume,

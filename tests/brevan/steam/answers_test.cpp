@@ -1,6 +1,6 @@
-// The answers of (h, s) for the first states of each zone of the survey and of the hot vapour, as
-// the code gave them before its arithmetic was last made faster. `steam_answers write hs 50 FILE`
-// writes them anew, from the code that a change is to be compared with.
+// The answers of (h, s) and (u, s) for the first states of each zone of the survey and of the hot
+// vapour, as the code gave them before its arithmetic was last made faster. `steam_answers write hs
+// 50 FILE` (or us) writes them anew, from the code that a change is to be compared with.
 #include <fstream>
 #include <string>
 
@@ -17,20 +17,22 @@ class Answers : public Steam {
   Answers() { write_every_report(); }
 };
 
-TEST_F(Answers, OfTheNestedTemperatureSearchStayAsTheyWere) {
-  std::ifstream file(HS_ANSWERS);
-  ASSERT_TRUE(file) << HS_ANSWERS;
-  int count = 0;
-  for (std::string line; std::getline(file, line); ++count) {
-    const auto record = parse(line);
-    ASSERT_TRUE(record) << line;
-    const Response now = respond(record->request);
-    const Comparison c = compare(record->answer, now);
-    EXPECT_TRUE(c.same_region && c.same_lines && c.largest_difference <= 1e-10 &&
-                (c.same_blocks || !c.identical))
-        << "was " << line << "\nnow " << format({record->request, now});
+TEST_F(Answers, OfTheNestedTemperatureSearchesStayAsTheyWere) {
+  for (const char* name : {HS_ANSWERS, US_ANSWERS}) {
+    std::ifstream file(name);
+    ASSERT_TRUE(file) << name;
+    int count = 0;
+    for (std::string line; std::getline(file, line); ++count) {
+      const auto record = parse(line);
+      ASSERT_TRUE(record) << line;
+      const Response now = respond(record->request);
+      const Comparison c = compare(record->answer, now);
+      EXPECT_TRUE(c.same_region && c.same_lines && c.largest_difference <= 1e-10 &&
+                  (c.same_blocks || !c.identical))
+          << "was " << line << "\nnow " << format({record->request, now});
+    }
+    EXPECT_EQ(count, states_per_zone * std::ssize(answer_zones)) << name;
   }
-  EXPECT_EQ(count, states_per_zone * std::ssize(answer_zones));
 }
 
 // Region 2 keeps what its entropy takes from the temperature alone: it must follow the temperature.

@@ -1,3 +1,10 @@
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "brevan/steam/calls.hpp"
@@ -85,6 +92,85 @@ TEST_F(Searches, IdFindsVolumeAndTemperature) {
       EXPECT_EQ(Va, Vb);
       EXPECT_EQ(Ta, Tb);
     }
+  }
+}
+
+/// What a search leaves: its result, the blocks of region 2 and of the state prepared last, and
+/// its reports.
+struct Outcome {
+  double P;
+  std::vector<std::uint64_t> blocks;  ///< bit for bit, NaN included
+  std::string lines;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+template <class Search>
+Outcome outcome_of(Search search) {
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  comt2_(&none, &none);
+  comt3_(&none, &none);
+  Outcome outcome;
+  outcome.lines = lines_of([&] { outcome.P = search(); });
+  const auto keep = [&](const auto& block) {
+    for (const double value : block) outcome.blocks.push_back(std::bit_cast<std::uint64_t>(value));
+  };
+  keep(pws_s2_), keep(pws_s3_), keep(pws_cu_);
+  return outcome;
+}
+
+// (T, s) works out the points of each pass of its search in region 2 side by side. Each answer,
+// each block it leaves and each report must be those of the same search by pws_i2 on pws_e2.
+TEST_F(Searches, OfTheEntropyOnAnIsothermOfRegion2TakeTheStepsOfI2) {
+  struct Case {
+    double T, P;  ///< °C, bar: the state whose entropy is given
+  };
+  const Case cases[] = {{400, 100}, {450, 1},   {500, 0.01}, {589, 300},   {600, 150},
+                        {650, 0.5}, {700, 999}, {850, 10},   {1000, 0.007}};
+  for (const Case& c : cases) {
+    double s = 0;
+    lines_of([&] { s = call(pws_e2_, c.P, c.T); });  // reported above 800 °C
+    const double eps = 1e-8;
+    const Outcome by_ts = outcome_of([&] {
+      double first = c.T, second = s;
+      EXPECT_EQ(pwsrts_(&first, &second, &eps), PWS_VAPOUR);
+      return first;
+    });
+    const Outcome by_i2 = outcome_of([&] {
+      // Above 590 °C the search starts from the highest pressure, else from the boundary to region
+      // 3, whose entropy decides the region first.
+      double a = c.T > 590 ? pws_lc_[13] : boundary_pressure(c.T), b = pws_lc_[12];
+      if (c.T <= 590) call(pws_e2_, a, c.T);
+      const double P = pws_i2_(pws_e2_, &c.T, &s, &a, &b, &eps);
+      call(pws_e2_, P, c.T);  // (T, s) checks its result
+      return P;
+    });
+    EXPECT_EQ(by_ts, by_i2) << c.T << " °C, " << c.P << " bar";
+    EXPECT_THAT(by_ts.P, Within(1e-6, c.P)) << c.T << " °C";
+  }
+}
+
+// (T, v) finds the saturated volumes of region 3 by searches that work out their points side by
+// side too. The quality and each block and report must be those of the same searches by pws_i2 on
+// pws_a3.
+TEST_F(Searches, OfThePressureOnAnIsothermOfRegion3TakeTheStepsOfI2) {
+  for (const double T : {350.5, 360.0, 370.0, 374.0}) {
+    const double eps = 1e-8, Ps = call(pws_pt_, T), v = pws_lc_[3];  // the critical volume
+    const Outcome by_tv = outcome_of([&] {
+      double first = T, second = v;
+      EXPECT_EQ(pwsrtv_(&first, &second, &eps), PWS_DENSE_WET);
+      return first;
+    });
+    const Outcome by_i2 = outcome_of([&] {
+      call(pws_pt_, T);
+      double a = std::min(6e-5 * T - 0.01899, 0.00317), b = 0.00174;
+      const double liquid = pws_i2_(pws_a3_, &T, &Ps, &a, &b, &eps);
+      a = std::max(0.08611 - 0.000222 * T, 0.00317 + 0.0005 * std::sqrt(374.15 - T));
+      b = pws_lc_[17];
+      const double vapour = pws_i2_(pws_a3_, &T, &Ps, &a, &b, &eps);
+      return (v - liquid) / (vapour - liquid);
+    });
+    EXPECT_EQ(by_tv, by_i2) << T << " °C";
   }
 }
 
