@@ -18,8 +18,9 @@ using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 /// the search asks for it, with the same value and the same effects.
 ///
 /// Region supplies, for the block it prepares:
-///   Terms: the terms of the first value, in both lanes;
-///   work_out(Pair first, Terms&) -> Pair: the values of F, given the temperature's terms;
+///   Terms: the terms of the first value, in both lanes, and those of the isotherm;
+///   take_temperature(Terms&): the isotherm's terms, once the block holds them;
+///   work_out(Pair first, Terms&) -> Pair: the values of F, given the isotherm's terms;
 ///   store(block, const Terms&, int k): the terms of lane k, into the block;
 ///   F(first, T): the region's function.
 template <class Region>
@@ -42,6 +43,7 @@ class PairedResidual {
   /// Works out the two start values of a search, once the block has the isotherm's terms.
   void foresee_start(double a, double b) {
     prepare_temperature<Region::block, Region::set_temperature>(T_);
+    Region::take_temperature(terms_);
     work_out(Pair{a, b});
   }
 

@@ -229,15 +229,20 @@ struct EntropyOnIsotherm {
   static constexpr auto set_temperature = steam::set_temperature;
   static constexpr RegionFunction F = pws_e2;
 
-  using Terms = PressureTerms<Pair>;
+  struct Terms : PressureTerms<Pair> {
+    const EntropyOfTemperature* of_temperature;
+  };
+
+  static void take_temperature(Terms& terms) {
+    terms.of_temperature = &entropy_at_temperature(pws_s2);
+  }
 
   static Pair work_out(Pair P, Terms& terms) {
-    const EntropyOfTemperature& t = entropy_at_temperature(pws_s2);
     // The logarithms first, so that no term waits in memory for their calls.
     const Pair beta = reduced_pressure(P);
     const Pair ln_beta = {std::log(beta[0]), std::log(beta[1])};
     set_pressure_terms(terms, beta, quotients_of_temperature);
-    return entropy_from_reduced(sigma(terms, ln_beta, t));
+    return entropy_from_reduced(sigma(terms, ln_beta, *terms.of_temperature));
   }
 
   static void store(Region2State& s, const Terms& p, int k) {

@@ -244,13 +244,16 @@ struct PressureOnIsotherm {
 
   using Terms = Region3Pair;
 
-  static Pair work_out(Pair V, Terms& terms) {
+  static void take_temperature(Terms& terms) {
     const Region3State& t = pws_s3;
     terms.theta = t.theta, terms.tau = t.tau, terms.ln_theta = t.ln_theta;
     terms.per_theta = t.per_theta, terms.per_theta22 = t.per_theta22;
     terms.per_theta23 = t.per_theta23;
     terms.y = t.y, terms.y2 = t.y2, terms.y3 = t.y3, terms.y30 = t.y30, terms.y31 = t.y31;
-    set_volume_terms(terms, reduced_volume(V), t.per_theta);
+  }
+
+  static Pair work_out(Pair V, Terms& terms) {
+    set_volume_terms(terms, reduced_volume(V), terms.per_theta);
     return -critical_pressure * psi<1, 0>(terms);
   }
 
