@@ -238,10 +238,10 @@ struct EntropyOnIsotherm {
   }
 
   static Pair work_out(Pair P, Terms& terms) {
-    // The logarithms first, so that no term waits in memory for their calls.
+    // The logarithms after the divisions of the pressure's terms have begun, which take longer.
     const Pair beta = reduced_pressure(P);
-    const Pair ln_beta = {std::log(beta[0]), std::log(beta[1])};
     set_pressure_terms(terms, beta, quotients_of_temperature);
+    const Pair ln_beta = {std::log(beta[0]), std::log(beta[1])};
     return entropy_from_reduced(sigma(terms, ln_beta, *terms.of_temperature));
   }
 
