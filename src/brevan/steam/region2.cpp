@@ -230,11 +230,11 @@ struct EntropyOnIsotherm {
   static constexpr RegionFunction F = pws_e2;
 
   struct Terms : PressureTerms<Pair> {
-    const EntropyOfTemperature* of_temperature;
+    EntropyOfTemperature of_temperature;
   };
 
   static void take_temperature(Terms& terms) {
-    terms.of_temperature = &entropy_at_temperature(pws_s2);
+    terms.of_temperature = entropy_at_temperature(pws_s2);
   }
 
   static Pair work_out(Pair P, Terms& terms) {
@@ -242,7 +242,7 @@ struct EntropyOnIsotherm {
     const Pair beta = reduced_pressure(P);
     set_pressure_terms(terms, beta, quotients_of_temperature);
     const Pair ln_beta = {std::log(beta[0]), std::log(beta[1])};
-    return entropy_from_reduced(sigma(terms, ln_beta, *terms.of_temperature));
+    return entropy_from_reduced(sigma(terms, ln_beta, terms.of_temperature));
   }
 
   static void store(Region2State& s, const Terms& p, int k) {
