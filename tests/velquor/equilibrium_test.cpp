@@ -13,6 +13,7 @@
 #include "velquor/equilibrium/saturation_pressure.hpp"
 #include "velquor/equilibrium/saturation_temperature.hpp"
 #include "velquor/equilibrium/spinodal.hpp"
+#include "velquor/numerics/brent.hpp"
 #include "velquor/numerics/roots.hpp"
 
 namespace velquor {
@@ -63,6 +64,34 @@ TEST(Saturation, OutsideItsBracketIsTheLowestPressureOrOnlyAStartValue) {
   const Result below_tmin = call(calc_psat, 260, 2);
   EXPECT_EQ(below_tmin.error, Error::none);
   EXPECT_EQ(below_tmin.value, (block::lnfivars.PUPPER + block::lnfivars.PLOWER) / 2);
+}
+
+// A search for the saturation pressure leaves in aabb the cubic of the last pressure it tried, as
+// if it had noted each one there in turn: so does the same search with `deltalnfi`, which solves
+// one pressure at a time and notes each cubic. On the quartic's range and the scanned one, and
+// without a sign change.
+TEST(Saturation, LeavesTheCubicOfItsLastPressureInTheBlock) {
+  const std::pair<const char*, double> isotherms[] = {{"propane", 200},
+                                                      {"propane", 300},
+                                                      {"propane", 350},
+                                                      {"propane", 365},
+                                                      {"water", 273.16000001}};
+  for (const auto& [name, T] : isotherms) {
+    host::use(name);
+    block::aabb = {-1, -1};
+    const Result P = call(calc_psat_noavg, T);
+    const ReducedParameters left = block::aabb;
+
+    block::aabb = {-1, -1};
+    Error ierr = Error::none;
+    const double again =
+        brent([](double p, Error& e) { return deltalnfi(p, e); }, block::lnfivars.PUPPER,
+              block::lnfivars.PLOWER, 0, EndTest::below_tolerance, ierr);
+    EXPECT_EQ(again, P.value) << name << " " << T;
+    EXPECT_EQ(ierr, P.error) << name << " " << T;
+    EXPECT_EQ(block::aabb.AA, left.AA) << name << " " << T;
+    EXPECT_EQ(block::aabb.BB, left.BB) << name << " " << T;
+  }
 }
 
 TEST(Saturation, FollowsClapeyronAndAnotherKappa) {

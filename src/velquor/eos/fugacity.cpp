@@ -28,17 +28,36 @@ struct Refusals {
 constexpr Refusals pure_refusals{Error::v_below_covolume, Error::bad_fugacity_logarithm};
 constexpr Refusals mixture_refusals{Error::mix_v_below_covolume, Error::mix_bad_fugacity_logarithm};
 
-/// The terms at the volume of the phase; false if they do not exist.
-bool terms_at(Parameters parameters, double P, double T, double v, Refusals refusals, Terms& terms,
-              Error& ierr) {
-  const auto [a, b] = parameters;
+/// What the terms take the logarithms of: P(v - b)/RT and r.
+struct LogarithmArguments {
+  double free_volume, attraction;
+};
+
+/// The arguments at the volume of the phase; false if the terms do not exist there.
+bool logarithm_arguments(const FugacityIsotherm& isotherm, double P, double v, Refusals refusals,
+                         LogarithmArguments& arguments, Error& ierr) {
+  const auto [a, b] = isotherm.parameters;
   const double r = (v - root2_minus_1 * b) / (v + root2_plus_1 * b);
   if (v < b || r < 0) {
     ierr = v < b ? refusals.below_covolume : refusals.bad_logarithm;
     return false;
   }
-  const double RT = R * T;
-  terms = {P * v / RT - 1, std::log(P * (v - b) / RT), a / (twice_root2 * b * RT) * std::log(r)};
+  arguments = {P * (v - b) / isotherm.RT, r};
+  return true;
+}
+
+Terms terms_from(const FugacityIsotherm& isotherm, double P, double v,
+                 const LogarithmArguments& arguments) {
+  return {P * v / isotherm.RT - 1, std::log(arguments.free_volume),
+          isotherm.attraction_weight * std::log(arguments.attraction)};
+}
+
+/// The terms at the volume of the phase; false if they do not exist.
+bool terms_at(const FugacityIsotherm& isotherm, double P, double v, Refusals refusals, Terms& terms,
+              Error& ierr) {
+  LogarithmArguments arguments;
+  if (!logarithm_arguments(isotherm, P, v, refusals, arguments, ierr)) return false;
+  terms = terms_from(isotherm, P, v, arguments);
   return true;
 }
 
@@ -47,7 +66,7 @@ bool find_terms(Parameters parameters, double P, double T, Phase phase, Refusals
                 double& v, Terms& terms, Error& ierr) {
   calc_v(parameters.a, parameters.b, T, P, phase, v, ierr);
   if (ierr == Error::t_or_p_not_positive) return false;
-  return terms_at(parameters, P, T, v, refusals, terms, ierr);
+  return terms_at(FugacityIsotherm(parameters, T), P, v, refusals, terms, ierr);
 }
 
 /// ln phi of a pure substance.
@@ -57,6 +76,12 @@ double pure_ln_phi(const Terms& terms) {
 
 }  // namespace
 
+FugacityIsotherm::FugacityIsotherm(Parameters parameters, double T)
+    : parameters(parameters),
+      T(T),
+      RT(R * T),
+      attraction_weight(parameters.a / (twice_root2 * parameters.b * RT)) {}
+
 double ln_fugacity_coefficient(Parameters parameters, double P, double T, Phase phase, double& v,
                                Error& ierr) {
   Terms terms;
@@ -65,31 +90,37 @@ double ln_fugacity_coefficient(Parameters parameters, double P, double T, Phase 
 }
 
 template <std::size_t N>
-std::array<PhaseFugacities, N> ln_fugacity_coefficients(Parameters parameters,
-                                                        const std::array<double, N>& P, double T) {
-  std::array<PhaseFugacities, N> found{};
-  const std::array<PhaseVolumes, N> volumes =
-      volumes_side_by_side(parameters.a, parameters.b, T, P);
+PhaseFugacities<N> ln_fugacity_coefficients(const FugacityIsotherm& isotherm,
+                                            const std::array<double, N>& P) {
+  const auto [a, b] = isotherm.parameters;
+  PhaseFugacities<N> found{volumes_side_by_side(a, b, isotherm.T, P)};
+  // All arguments first and then all logarithms, one call after another, with few numbers kept
+  // waiting across the calls.
+  std::array<PerPhase<LogarithmArguments>, N> arguments;
+  std::array<PerPhase<bool>, N> exist{};
   for (std::size_t j = 0; j < N; ++j) {
-    found[j].volumes = volumes[j];
-    PerPhase<Error>& ierr = found[j].volumes.ierr;
-    if (ierr[0] == Error::t_or_p_not_positive) continue;
-    for (std::size_t k = 0; k < found[j].ln_phi.size(); ++k) {
-      Terms terms;
-      if (terms_at(parameters, P[j], T, volumes[j].v[k], pure_refusals, terms, ierr[k])) {
-        found[j].ln_phi[k] = pure_ln_phi(terms);
+    PhaseVolumes& volumes = found.volumes[j];
+    if (volumes.ierr[0] == Error::t_or_p_not_positive) continue;
+    for (std::size_t k = 0; k < exist[j].size(); ++k) {
+      exist[j][k] = logarithm_arguments(isotherm, P[j], volumes.v[k], pure_refusals,
+                                        arguments[j][k], volumes.ierr[k]);
+    }
+  }
+  for (std::size_t j = 0; j < N; ++j) {
+    for (std::size_t k = 0; k < exist[j].size(); ++k) {
+      if (exist[j][k]) {
+        found.ln_phi[j][k] =
+            pure_ln_phi(terms_from(isotherm, P[j], found.volumes[j].v[k], arguments[j][k]));
       }
     }
   }
   return found;
 }
 
-template std::array<PhaseFugacities, 1> ln_fugacity_coefficients(Parameters,
-                                                                 const std::array<double, 1>&,
-                                                                 double);
-template std::array<PhaseFugacities, 2> ln_fugacity_coefficients(Parameters,
-                                                                 const std::array<double, 2>&,
-                                                                 double);
+template PhaseFugacities<1> ln_fugacity_coefficients(const FugacityIsotherm&,
+                                                     const std::array<double, 1>&);
+template PhaseFugacities<2> ln_fugacity_coefficients(const FugacityIsotherm&,
+                                                     const std::array<double, 2>&);
 
 // The innermost step of every mixture equilibrium, and so compiled in one piece.
 [[gnu::flatten]] Error fugacity_coefficients(const MixingRule& rule, const Composition& x, double P,

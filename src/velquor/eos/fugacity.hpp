@@ -13,18 +13,30 @@ namespace velquor {
 double ln_fugacity_coefficient(Parameters parameters, double P, double T, Phase phase, double& v,
                                Error& ierr);
 
-/// ln phi of a pure substance in each phase at one pressure, with the volumes it comes from.
+/// ln phi of a pure substance in each phase at each of a few pressures, with the volumes it comes
+/// from: those that `volumes_side_by_side` returns, taken over whole rather than copied one by one.
+template <std::size_t N>
 struct PhaseFugacities {
-  PhaseVolumes volumes;  ///< with the codes of `ln_fugacity_coefficient`
-  PerPhase<double> ln_phi{};
+  std::array<PhaseVolumes, N> volumes;  ///< with the codes of `ln_fugacity_coefficient`
+  std::array<PerPhase<double>, N> ln_phi{};
+};
+
+/// What ln phi shares at every pressure of one isotherm, found once for a search along it.
+struct FugacityIsotherm {
+  FugacityIsotherm(Parameters parameters, double T);
+
+  Parameters parameters;
+  double T;                  ///< [K]
+  double RT;                 ///< [J/mol]
+  double attraction_weight;  ///< a/(2 sqrt 2 b RT), which multiplies ln r
 };
 
 /// `ln_fugacity_coefficient` of the liquid and of the vapour at each of a few pressures [Pa] of
-/// one isotherm, with all volumes found side by side. The block `aabb` is left as it is. Made for
+/// the isotherm, with all volumes found side by side. The block `aabb` is left as it is. Made for
 /// one and two pressures.
 template <std::size_t N>
-std::array<PhaseFugacities, N> ln_fugacity_coefficients(Parameters parameters,
-                                                        const std::array<double, N>& P, double T);
+PhaseFugacities<N> ln_fugacity_coefficients(const FugacityIsotherm& isotherm,
+                                            const std::array<double, N>& P);
 
 /// phi of every component in a phase of composition x, which is taken as it stands.
 Error fugacity_coefficients(const MixingRule& rule, const Composition& x, double P, Phase phase,

@@ -61,11 +61,12 @@ Error Substance::fill_properties(Parameters parameters, State& state) const {
   return error;
 }
 
-Error Substance::solve_at_pressure(Phase phase, State& state) const {
+Error Substance::solve_at_pressure(Phase phase, State& state, Slots slots) const {
   const Parameters at_T = parameters(state.T);
   Error error;
   calc_v(at_T.a, at_T.b, state.T, state.P, phase, state.v, error);
-  return failed(error) ? error : fill_properties(at_T, state);
+  if (failed(error)) return error;
+  return slots == Slots::energies ? fill_energies(at_T, state) : fill_properties(at_T, state);
 }
 
 Error Substance::solve_at_volume(State& state) const {

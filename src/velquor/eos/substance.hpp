@@ -31,8 +31,14 @@ class Substance {
   /// Both of the above.
   Error fill_properties(Parameters parameters, State& state) const;
 
-  /// Every slot but q, from T and P.
-  Error solve_at_pressure(Phase phase, State& state) const;
+  /// Which slots a solution fills.
+  enum class Slots {
+    all,       ///< every slot but q
+    energies,  ///< v, h, s and u: what a phase gives a two-phase state
+  };
+
+  /// The slots from T and P.
+  Error solve_at_pressure(Phase phase, State& state, Slots slots = Slots::all) const;
 
   /// Every slot but q, from T and v.
   Error solve_at_volume(State& state) const;

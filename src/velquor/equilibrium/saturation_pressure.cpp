@@ -53,16 +53,19 @@ struct Roots {
   Error liquid_error, vapour_error;
 };
 
-Roots roots_of(const PhaseFugacities& found) {
-  const PhaseVolumes& volumes = found.volumes;
-  return {volumes.v[0], volumes.v[1], found.ln_phi[0] - found.ln_phi[1], volumes.ierr[0],
+/// The roots at the j-th pressure.
+template <std::size_t N>
+Roots roots_of(const PhaseFugacities<N>& found, std::size_t j) {
+  const PhaseVolumes& volumes = found.volumes[j];
+  return {volumes.v[0], volumes.v[1], found.ln_phi[j][0] - found.ln_phi[j][1], volumes.ierr[0],
           volumes.ierr[1]};
 }
 
 Roots compare_roots(Parameters parameters, double T, double P) {
-  const PhaseFugacities found = ln_fugacity_coefficients<1>(parameters, {P}, T)[0];
-  note_cubic(found.volumes);
-  return roots_of(found);
+  const PhaseFugacities<1> found =
+      ln_fugacity_coefficients<1>(FugacityIsotherm(parameters, T), {P});
+  note_cubic(found.volumes[0]);
+  return roots_of(found, 0);
 }
 
 /// The residual of the search for equal fugacities from the roots at its pressure.
@@ -78,32 +81,49 @@ double fugacity_difference(Parameters parameters, double P, Error& ierr) {
 }
 
 /// `fugacity_difference` on the isotherm `lnfivars`, for `brent`. The roots at both ends of the
-/// search are sought side by side; each end shows in the block `aabb` only when it is asked for.
+/// search are sought side by side. Only the cubic of the last pressure asked for shows in the
+/// block `aabb`, as if each had been noted there in turn: `note_last_cubic` writes it when the
+/// search is over.
 class FugacityResidual {
  public:
-  explicit FugacityResidual(Parameters parameters) : parameters_(parameters) {}
+  FugacityResidual(Parameters parameters, double T) : isotherm_(parameters, T) {}
 
   void prepare_ends(double P1, double P2) {
     ends_ = {P1, P2};
-    at_ends_ = ln_fugacity_coefficients(parameters_, ends_, lnfivars.TSAT);
+    at_ends_ = ln_fugacity_coefficients(isotherm_, ends_);
     next_end_ = 0;
   }
 
   double operator()(double P, Error& ierr) {
     if (next_end_ < ends_.size() && P == ends_[next_end_]) {
-      const PhaseFugacities& found = at_ends_[next_end_++];
-      note_cubic(found.volumes);
-      return fugacity_difference(roots_of(found), ierr);
+      const std::size_t end = next_end_++;
+      remember_cubic(at_ends_.volumes[end]);
+      return fugacity_difference(roots_of(at_ends_, end), ierr);
     }
     next_end_ = ends_.size();
-    return fugacity_difference(parameters_, P, ierr);
+    const PhaseFugacities<1> found = ln_fugacity_coefficients<1>(isotherm_, {P});
+    remember_cubic(found.volumes[0]);
+    return fugacity_difference(roots_of(found, 0), ierr);
+  }
+
+  void note_last_cubic() const {
+    if (noted_) block::aabb = last_cubic_;
   }
 
  private:
-  Parameters parameters_;
+  /// What `note_cubic` would leave in the block.
+  void remember_cubic(const PhaseVolumes& found) {
+    if (found.ierr[0] == Error::t_or_p_not_positive) return;
+    last_cubic_ = found.reduced;
+    noted_ = true;
+  }
+
+  FugacityIsotherm isotherm_;
   std::array<double, 2> ends_{};
-  std::array<PhaseFugacities, 2> at_ends_{};
+  PhaseFugacities<2> at_ends_{};
   std::size_t next_end_ = ends_.size();
+  ReducedParameters last_cubic_{};
+  bool noted_ = false;
 };
 
 /// What stands for the saturation pressure when the search finds no sign change.
@@ -132,8 +152,9 @@ enum class Unbracketed { substitute, report };
 
   lnfivars = {T, range.upper - upper_margin * Pc, range.lower + lower_margin * Pc, i};
   Result P;
-  P.value = brent(FugacityResidual(parameters), lnfivars.PUPPER, lnfivars.PLOWER, 0,
-                  EndTest::below_tolerance, P.error);
+  FugacityResidual residual(parameters, T);
+  P.value = brent(residual, lnfivars.PUPPER, lnfivars.PLOWER, 0, EndTest::below_tolerance, P.error);
+  residual.note_last_cubic();
   if (P.error == Error::not_bracketed && unbracketed == Unbracketed::substitute) {
     return substitute(i, T, range);
   }

@@ -15,9 +15,10 @@ enum class EndTest { within_tolerance, below_tolerance, never };
 /// the last residual left it. The result is 0 after `not_bracketed`, after a failure of the
 /// residual and after a residual that is not finite (`not_converged`); it is the last estimate
 /// after a search that took too many steps (`not_converged`). A residual with prepare_ends(x1, x2)
-/// hears of both ends before it is asked at x1 and then, unless that ends the search, at x2.
+/// hears of both ends before it is asked at x1 and then, unless that ends the search, at x2. The
+/// residual is the caller's own, not a copy, so that it can tell what it saw.
 template <class Residual>
-double brent(Residual residual, double x1, double x2, double tolerance, EndTest end_test,
+double brent(Residual&& residual, double x1, double x2, double tolerance, EndTest end_test,
              Error& ierr) {
   if constexpr (requires { residual.prepare_ends(x1, x2); }) residual.prepare_ends(x1, x2);
   using support::BrentBracket;

@@ -123,7 +123,9 @@ Error tv(State& state) {
 
 Error solve_two_phases(Substance liquid, Substance vapour, double marker, State& state) {
   State liquid_state = state, vapour_state = state;
-  Error error = liquid.solve_at_pressure(Phase::liquid, liquid_state);
+  // The lever rule takes no derivative of either phase. Those of the vapour are still found, as
+  // they leave the shared blocks as they would be after those of both phases.
+  Error error = liquid.solve_at_pressure(Phase::liquid, liquid_state, Substance::Slots::energies);
   if (!failed(error)) error = vapour.solve_at_pressure(Phase::vapour, vapour_state);
   return failed(error) ? error : blend_at_quality(liquid_state, vapour_state, marker, state);
 }
