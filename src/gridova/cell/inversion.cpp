@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
+#include "gridova/cell/horner.hpp"
 #include "gridova/settings.hpp"
 #include "support/record_writer.hpp"
 
@@ -62,20 +64,22 @@ struct Inversion {
   Step (*step)(const CellState& at, double first, double second);
   std::string_view name;  // in messages
   double reported_sign;   // of the last step, in messages
+  unsigned terms;         // of u that the step needs
 };
 
+constexpr unsigned P_T = term_x | term_y;
 constexpr std::array<Inversion, pair_count> inversions{{
-    {nullptr, "vs", +1},
-    {ps_step, "Ps", -1},
-    {ts_step, "Ts", +1},
-    {hs_step, "hs", -1},
-    {vh_step, "vh", +1},
-    {vu_step, "vu", +1},
-    {pv_step, "Pv", -1},
-    {tv_step, "Tv", +1},
-    {ph_step, "Ph", +1},
-    {pu_step, "Pu", +1},
-    {pt_step, "PT", +1},
+    {nullptr, "vs", +1, 0},
+    {ps_step, "Ps", -1, term_x | term_xx},
+    {ts_step, "Ts", +1, term_y | term_xy},
+    {hs_step, "hs", -1, term_f | term_x | term_xx},
+    {vh_step, "vh", +1, term_f | P_T | term_xy},
+    {vu_step, "vu", +1, term_f | term_y},
+    {pv_step, "Pv", -1, term_x | term_xy},
+    {tv_step, "Tv", +1, term_y | term_yy},
+    {ph_step, "Ph", +1, term_f | P_T | term_xx | term_xy},
+    {pu_step, "Pu", +1, term_f | P_T | term_xx | term_xy},
+    {pt_step, "PT", +1, P_T | term_xx | term_xy | term_yy},
 }};
 
 /// Which of v and s a pair does not give.
@@ -83,16 +87,31 @@ struct Unknowns {
   bool v;
   bool s;
 
-  explicit Unknowns(Pair pair) : v(!gives(pair, Variable::v)), s(!gives(pair, Variable::s)) {}
-  bool both() const { return v && s; }
+  constexpr explicit Unknowns(Pair pair)
+      : v(!gives(pair, Variable::v)), s(!gives(pair, Variable::s)) {}
+  constexpr bool both() const { return v && s; }
 };
 
-CellState first_iterate(Polynomial energy, Pair pair, Point given, Point start) {
-  const auto given_or = [&](Variable variable, double otherwise) {
-    if (definition(pair).first == variable) return given.x;
-    return definition(pair).second == variable ? given.y : otherwise;
-  };
-  return state_at(energy, given_or(Variable::v, start.x), given_or(Variable::s, start.y));
+/// The state at (v, s) with those derivatives of u that are asked for; the others are 0.
+template <unsigned terms, int m>
+CellState state_with(const Coefficients& a, double v, double s) {
+  const Derivatives u = horner::derivatives<terms, m>(a, {v, s});
+  return {v, s, u.f, u.f_x, u.f_y, u.f_xx, u.f_yy, u.f_xy, u.f_xxx};
+}
+
+/// Adds the derivatives that a step did not need.
+template <unsigned terms, int m>
+void complete(const Coefficients& a, CellState& state) {
+  if constexpr (terms != all_terms) {
+    const Derivatives u = horner::derivatives<all_terms & ~terms, m>(a, {state.v, state.s});
+    if constexpr ((terms & term_f) == 0) state.u = u.f;
+    if constexpr ((terms & term_x) == 0) state.u_v = u.f_x;
+    if constexpr ((terms & term_y) == 0) state.u_s = u.f_y;
+    if constexpr ((terms & term_xx) == 0) state.u_vv = u.f_xx;
+    if constexpr ((terms & term_yy) == 0) state.u_ss = u.f_yy;
+    if constexpr ((terms & term_xy) == 0) state.u_vs = u.f_xy;
+    if constexpr ((terms & term_xxx) == 0) state.u_vvv = u.f_xxx;
+  }
 }
 
 double entropy_scale(double s) { return std::max(std::abs(s), least_entropy_scale); }
@@ -119,24 +138,62 @@ Failure no_convergence(const Inversion& inversion, Unknowns unknowns, Step step,
                  "- calculation, err = ", unknowns.v ? v_error : s_error);
 }
 
-}  // namespace
-
-MaybeFailure invert(Polynomial energy, Pair pair, Point given, Point& start, CellState& state) {
-  const Inversion& inversion = inversions[index_of(pair)];
-  const Unknowns unknowns(pair);
+/// `invert` for one pair and one basis, so that each step computes only what it needs.
+template <Pair pair, int m>
+MaybeFailure invert_with(const Coefficients& a, Point given, Point& start, CellState& state) {
+  constexpr Inversion inversion = inversions[index_of(pair)];
+  constexpr Unknowns unknowns(pair);
+  // The start values stand for what the pair does not give.
+  const auto given_or = [&](Variable variable, double otherwise) {
+    if (definition(pair).first == variable) return given.x;
+    return definition(pair).second == variable ? given.y : otherwise;
+  };
   Step step{};
   for (int attempt = 0; attempt < attempts; ++attempt) {
-    state = first_iterate(energy, pair, given, start);
-    if (pair == Pair::vs) return std::nullopt;
+    state = state_with<inversion.terms, m>(a, given_or(Variable::v, start.x),
+                                           given_or(Variable::s, start.y));
     for (int k = 0; k < max_steps; ++k) {
       step = inversion.step(state, given.x, given.y);
-      if (is_negligible(step, state, unknowns)) return std::nullopt;
-      state = state_at(energy, state.v + step.dv, state.s + step.ds);
+      if (is_negligible(step, state, unknowns)) {
+        complete<inversion.terms, m>(a, state);
+        return std::nullopt;
+      }
+      state = state_with<inversion.terms, m>(a, state.v + step.dv, state.s + step.ds);
     }
     if (unknowns.v) start.x *= restart_factor;
     if (unknowns.s) start.y *= restart_factor;
   }
+  complete<inversion.terms, m>(a, state);
   return no_convergence(inversion, unknowns, step, state);
+}
+
+template <Pair pair>
+MaybeFailure invert_pair(Polynomial energy, Point given, Point& start, CellState& state) {
+  if (energy.basis == Basis::bilinear) return invert_with<pair, 2>(energy.a, given, start, state);
+  if (energy.basis == Basis::biquadratic) {
+    return invert_with<pair, 3>(energy.a, given, start, state);
+  }
+  return invert_with<pair, 4>(energy.a, given, start, state);
+}
+
+using PairInversion = MaybeFailure (*)(Polynomial energy, Point given, Point& start,
+                                       CellState& state);
+
+template <std::size_t... k>
+constexpr std::array<PairInversion, pair_count> by_pair(std::index_sequence<k...>) {
+  return {invert_pair<pair_at(k + 1)>...};
+}
+/// From "ps" on; "vs" needs none.
+constexpr auto pair_inversions = by_pair(std::make_index_sequence<pair_count - 1>());
+
+}  // namespace
+
+MaybeFailure invert(Polynomial energy, Pair pair, Point given, Point& start, CellState& state) {
+  if (pair == Pair::vs) {
+    state = state_at(energy, given.x, given.y);
+    return std::nullopt;
+  }
+  return pair_inversions[index_of(pair) - 1](energy, given, start, state);
 }
 
 MaybeFailure find_state(Polynomial energy, Pair pair, Point given, Point& start, CellState& state) {
