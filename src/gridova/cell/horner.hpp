@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gridova/cell/polynomial.hpp"
+#include "gridova/lanes.hpp"
 
 namespace gridova {
 
@@ -31,16 +32,6 @@ double sum(const double* c, double x) {
     for (int i = m - 2; i >= n; --i) sum = sum * x + derivative_factor(i, n) * c[i * stride];
     return sum;
   }
-}
-
-/// Two doubles that the processor takes as one; each of their sums and products is that of each
-/// double alone.
-using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
-
-inline Lanes lanes_at(const double* x) {
-  Lanes lanes;
-  __builtin_memcpy(&lanes, x, sizeof lanes);
-  return lanes;
 }
 
 /// The coefficients of the powers of x in the n-th derivative by y: `sum<n, m, m>(&a[i], y)` for

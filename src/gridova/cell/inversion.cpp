@@ -94,14 +94,14 @@ struct Unknowns {
 
 /// The state at (v, s) with those derivatives of u that are asked for; the others are 0.
 template <unsigned terms, int m>
-CellState state_with(const Coefficients& a, double v, double s) {
+[[gnu::always_inline]] inline CellState state_with(const Coefficients& a, double v, double s) {
   const Derivatives u = horner::derivatives<terms, m>(a, {v, s});
   return {v, s, u.f, u.f_x, u.f_y, u.f_xx, u.f_yy, u.f_xy, u.f_xxx};
 }
 
 /// Adds the derivatives that a step did not need.
 template <unsigned terms, int m>
-void complete(const Coefficients& a, CellState& state) {
+[[gnu::always_inline]] inline void complete(const Coefficients& a, CellState& state) {
   if constexpr (terms != all_terms) {
     const Derivatives u = horner::derivatives<all_terms & ~terms, m>(a, {state.v, state.s});
     if constexpr ((terms & term_f) == 0) state.u = u.f;
@@ -148,22 +148,26 @@ MaybeFailure invert_with(const Coefficients& a, Point given, Point& start, CellS
     if (definition(pair).first == variable) return given.x;
     return definition(pair).second == variable ? given.y : otherwise;
   };
+  // The iterate stays in registers; `state` gets it at the end.
+  CellState at;
   Step step{};
   for (int attempt = 0; attempt < attempts; ++attempt) {
-    state = state_with<inversion.terms, m>(a, given_or(Variable::v, start.x),
-                                           given_or(Variable::s, start.y));
+    at = state_with<inversion.terms, m>(a, given_or(Variable::v, start.x),
+                                        given_or(Variable::s, start.y));
     for (int k = 0; k < max_steps; ++k) {
-      step = inversion.step(state, given.x, given.y);
-      if (is_negligible(step, state, unknowns)) {
-        complete<inversion.terms, m>(a, state);
+      step = inversion.step(at, given.x, given.y);
+      if (is_negligible(step, at, unknowns)) {
+        complete<inversion.terms, m>(a, at);
+        state = at;
         return std::nullopt;
       }
-      state = state_with<inversion.terms, m>(a, state.v + step.dv, state.s + step.ds);
+      at = state_with<inversion.terms, m>(a, at.v + step.dv, at.s + step.ds);
     }
     if (unknowns.v) start.x *= restart_factor;
     if (unknowns.s) start.y *= restart_factor;
   }
-  complete<inversion.terms, m>(a, state);
+  complete<inversion.terms, m>(a, at);
+  state = at;
   return no_convergence(inversion, unknowns, step, state);
 }
 
