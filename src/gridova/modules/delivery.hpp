@@ -18,7 +18,8 @@ inline Mask read_mask(const support::Logical* mask) {
 }
 
 inline void write_outcome(const MaybeFailure& failure, support::TextField errormsg) {
-  hand_over(errormsg, failure ? failure->text() : support::no_errors);
+  if (failure) return hand_over(errormsg, failure->text());
+  support::assign(errormsg, support::no_errors);  // which holds no NUL
 }
 
 struct Destination {

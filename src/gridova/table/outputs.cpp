@@ -1,7 +1,9 @@
 #include "gridova/table/outputs.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace gridova {
 namespace {
@@ -80,12 +82,38 @@ double d3u_dv3(const Answer& answer) {
       answer, [](double v, double c, double gamma) { return -2 * gamma * c * c / (v * v * v); });
 }
 
+/// The outputs whose names begin with each letter, in the order of `outputs`.
+struct OutputsByLetter {
+  static constexpr std::size_t count = std::size(outputs);
+  std::array<std::uint8_t, 128 + 1> first{};  ///< by letter, and one past the last
+  std::array<std::uint8_t, count> places{};   ///< in `outputs`
+
+  constexpr OutputsByLetter() {
+    std::size_t next = 0;
+    for (std::size_t letter = 0; letter < 128; ++letter) {
+      first[letter] = static_cast<std::uint8_t>(next);
+      for (std::size_t k = 0; k < count; ++k) {
+        if (static_cast<unsigned char>(outputs[k].name.front()) == letter) {
+          places[next++] = static_cast<std::uint8_t>(k);
+        }
+      }
+    }
+    first[128] = static_cast<std::uint8_t>(next);
+  }
+};
+constexpr OutputsByLetter outputs_by_letter;
+static_assert(outputs_by_letter.first[128] == OutputsByLetter::count, "every name is ASCII");
+
 const Output* find_output(std::string_view name) {
   name = support::trimmed(name);
-  const auto found = std::find_if(std::begin(outputs), std::end(outputs), [&](const Output& x) {
-    return x.name.size() == name.size() && x.name.front() == name.front() && x.name == name;
-  });
-  return found == std::end(outputs) ? nullptr : found;
+  const auto letter = name.empty() ? 0 : static_cast<unsigned char>(name.front());
+  if (letter >= 128) return nullptr;
+  for (std::size_t k = outputs_by_letter.first[letter]; k < outputs_by_letter.first[letter + 1];
+       ++k) {
+    const Output& output = outputs[outputs_by_letter.places[k]];
+    if (output.name == name) return &output;
+  }
+  return nullptr;
 }
 
 }  // namespace gridova

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gridova/lanes.hpp"
 #include "gridova/mesh/maps.hpp"
 
 namespace gridova {
@@ -37,6 +38,14 @@ MaybeFailure Answer::vet() {
   for (const Slot slot : {slot::T, slot::P, slot::v, slot::u, slot::h, slot::s}) {
     if (!std::isfinite(values_[slot])) return Failure("Gridova: the result is not finite...");
   }
+  // Nearly always none is: one pass, two at a time, tells.
+  static_assert(slot::count % 2 == 1);
+  LaneMask some_nan{};
+  for (std::size_t k = 0; k + 1 < slot::count; k += 2) {
+    const Lanes two = lanes_at(&values_[k]);
+    some_nan |= two != two;
+  }
+  if (!(some_nan[0] | some_nan[1]) && !std::isnan(values_.back())) return std::nullopt;
   for (double& value : values_) value = std::isnan(value) ? support::undefined : value;
   return std::nullopt;
 }
