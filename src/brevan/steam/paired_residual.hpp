@@ -6,11 +6,12 @@
 #include <limits>
 
 #include "brevan/steam/preparation.hpp"
+#include "support/lanes.hpp"
 
 namespace brevan::steam {
 
 /// Two values worked out side by side.
-using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+using Pair = support::Lanes;
 
 /// The residual F(first, T) - y of a search along the isotherm T. A pass's secant point is worked
 /// out side by side with the point half-way to the end that the bisection took last time, which it

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gridova/cell/polynomial.hpp"
-#include "gridova/lanes.hpp"
+#include "support/lanes.hpp"
 
 namespace gridova {
 
@@ -21,6 +21,9 @@ enum Term : unsigned {
 };
 
 namespace horner {
+
+using support::Lanes;
+using support::lanes_at;
 
 /// The n-th derivative at x of the sum of c[i * stride] x^i over i < m.
 template <int n, int m, int stride = 1>

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "gridova/lanes.hpp"
 #include "gridova/mesh/maps.hpp"
+#include "support/lanes.hpp"
 
 namespace gridova {
 namespace {
@@ -40,9 +40,9 @@ MaybeFailure Answer::vet() {
   }
   // Nearly always none is: one pass, two at a time, tells.
   static_assert(slot::count % 2 == 1);
-  LaneMask some_nan{};
+  support::LaneMask some_nan{};
   for (std::size_t k = 0; k + 1 < slot::count; k += 2) {
-    const Lanes two = lanes_at(&values_[k]);
+    const support::Lanes two = support::lanes_at(&values_[k]);
     some_nan |= two != two;
   }
   if (!(some_nan[0] | some_nan[1]) && !std::isnan(values_.back())) return std::nullopt;

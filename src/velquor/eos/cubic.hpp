@@ -82,9 +82,15 @@ template <std::size_t N>
 std::array<PhaseVolumes, N> volumes_side_by_side(double a, double b, double T,
                                                  const std::array<double, N>& P);
 
+/// Whether `calc_v` leaves the cubic of these volumes in the block `aabb`: unless T or P was not
+/// positive.
+inline bool reaches_block(const PhaseVolumes& found) {
+  return found.ierr[0] != Error::t_or_p_not_positive;
+}
+
 /// Leaves the block `aabb` as `calc_v` leaves it after finding these volumes.
 inline void note_cubic(const PhaseVolumes& found) {
-  if (found.ierr[0] != Error::t_or_p_not_positive) block::aabb = found.reduced;
+  if (reaches_block(found)) block::aabb = found.reduced;
 }
 
 /// The same by a Newton iteration that keeps out of the unstable part of the isotherm.

@@ -113,7 +113,7 @@ class FugacityResidual {
  private:
   /// What `note_cubic` would leave in the block.
   void remember_cubic(const PhaseVolumes& found) {
-    if (found.ierr[0] == Error::t_or_p_not_positive) return;
+    if (!reaches_block(found)) return;
     last_cubic_ = found.reduced;
     noted_ = true;
   }
