@@ -362,49 +362,33 @@ std::vector<std::pair<std::string, std::function<Error(double)>>> routines_given
   if (is_pure()) return routines;
 
   using Boundary = decltype(calc_bubblep);
+  // A boundary routine at `given`, searching from `start`.
+  const auto boundary = [](Boundary* routine, double given, double start) {
+    Composition w = fluid.X;
+    double out = start;
+    Error e = Error::none;
+    routine(given, fluid.X, w, out, e);
+    return e;
+  };
   const std::pair<std::string, Boundary*> by_temperature[] = {
       {"calc_bubblep", calc_bubblep}, {"init_bubblep", init_bubblep},
       {"coss_bubblep", coss_bubblep}, {"calc_dewp", calc_dewp},
       {"init_dewp", init_dewp},       {"coss_dewp", coss_dewp}};
   for (const auto& [name, routine] : by_temperature) {
-    add(name + " T", [=](double x) {
-      Composition w = fluid.X;
-      double out = P;
-      Error e = Error::none;
-      routine(x, fluid.X, w, out, e);
-      return e;
-    });
+    add(name + " T", [=](double x) { return boundary(routine, x, P); });
   }
   for (const auto& [name, routine] : {by_temperature[2], by_temperature[5]}) {
-    add(name + " start P", [=](double x) {
-      Composition w = fluid.X;
-      double out = x;
-      Error e = Error::none;
-      routine(T, fluid.X, w, out, e);
-      return e;
-    });
+    add(name + " start P", [=](double x) { return boundary(routine, T, x); });
   }
   const std::pair<std::string, Boundary*> by_pressure[] = {
       {"calc_bubblet", calc_bubblet}, {"init_bubblet", init_bubblet},
       {"coss_bubblet", coss_bubblet}, {"calc_dewt", calc_dewt},
       {"init_dewt", init_dewt},       {"coss_dewt", coss_dewt}};
   for (const auto& [name, routine] : by_pressure) {
-    add(name + " P", [=](double x) {
-      Composition w = fluid.X;
-      double out = T;
-      Error e = Error::none;
-      routine(x, fluid.X, w, out, e);
-      return e;
-    });
+    add(name + " P", [=](double x) { return boundary(routine, x, T); });
   }
   for (const auto& [name, routine] : {by_pressure[2], by_pressure[5]}) {
-    add(name + " start T", [=](double x) {
-      Composition w = fluid.X;
-      double out = x;
-      Error e = Error::none;
-      routine(P, fluid.X, w, out, e);
-      return e;
-    });
+    add(name + " start T", [=](double x) { return boundary(routine, P, x); });
   }
   add("calc_dewt_brent P", [](double x) {
     Composition w = fluid.X;
