@@ -18,7 +18,7 @@ endfunction()
 
 # orvalis_install_pkg_config(<module> <component> <description> <linker argument>...)
 #
-# The module finds the installed tree from where it lies itself, so the tree may be moved. Its Libs
+# The module finds the installed tree from where it lies, so the tree may be moved. Its Libs
 # put the libraries' folder on the program's run path.
 function(orvalis_install_pkg_config module component description)
   file(RELATIVE_PATH prefix /${pkg_config_folder} /)
