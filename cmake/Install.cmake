@@ -1,28 +1,69 @@
-# What `cmake --install` gives, in two components: "libraries" (with headers, data and the CMake
-# package) and "stand_ins", which only a process without a real host needs.
+# What `cmake --install` gives, in two components: "libraries" (with headers, data, the CMake
+# package and the pkg-config modules) and "stand_ins", which only a process without a real host
+# needs, with the example host's two helpers and the test fluids they carry.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/Orvalis)
+set(pkg_config_folder ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 set(data_folder ${CMAKE_INSTALL_DATADIR}/orvalis)
 
-function(orvalis_install_targets list_property component)
-  get_property(targets GLOBAL PROPERTY ${list_property})
-  install(TARGETS ${targets} EXPORT ${component}
-          LIBRARY COMPONENT ${component} INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+function(orvalis_install_targets component)
+  install(TARGETS ${ARGN} EXPORT ${component}
+          LIBRARY COMPONENT ${component} ARCHIVE COMPONENT ${component}
+          INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
   install(EXPORT ${component} NAMESPACE Orvalis:: DESTINATION ${package_folder}
           COMPONENT ${component})
 endfunction()
 
-orvalis_install_targets(ORVALIS_LIBRARIES libraries)
-orvalis_install_targets(ORVALIS_STAND_INS stand_ins)
+# orvalis_install_pkg_config(<module> <component> <description> <linker argument>...)
+#
+# The module finds the installed tree from where it lies, so the tree may be moved. Its Libs
+# put the libraries' folder on the program's run path.
+function(orvalis_install_pkg_config module component description)
+  file(RELATIVE_PATH prefix /${pkg_config_folder} /)
+  string(REGEX REPLACE "/$" "" prefix ${prefix})
+  list(JOIN ARGN " " libraries)
+  set(file ${PROJECT_BINARY_DIR}/pkgconfig/${module}.pc)
+  file(CONFIGURE OUTPUT ${file} @ONLY CONTENT [[
+prefix=${pcfiledir}/@prefix@
+libdir=${prefix}/@CMAKE_INSTALL_LIBDIR@
+includedir=${prefix}/@CMAKE_INSTALL_INCLUDEDIR@
+
+Name: @module@
+Description: @description@
+Version: @PROJECT_VERSION@
+Cflags: -I${includedir}
+Libs: -L${libdir} -Wl,-rpath,${libdir} @libraries@
+]])
+  install(FILES ${file} DESTINATION ${pkg_config_folder} COMPONENT ${component})
+endfunction()
+
+get_property(libraries GLOBAL PROPERTY ORVALIS_LIBRARIES)
+get_property(stand_ins GLOBAL PROPERTY ORVALIS_STAND_INS)
+orvalis_install_targets(libraries ${libraries})
+orvalis_install_targets(stand_ins ${stand_ins} stand_ins fluid_library mesh_maker)
 
 install(DIRECTORY include/orvalis TYPE INCLUDE COMPONENT libraries)
 install(DIRECTORY data/Brevan DESTINATION ${data_folder} COMPONENT libraries)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/data/Brevan DESTINATION ${data_folder} COMPONENT stand_ins)
+install(DIRECTORY data/velquor DESTINATION ${data_folder} COMPONENT stand_ins)
 
-get_property(stand_in_targets GLOBAL PROPERTY ORVALIS_STAND_INS)
-list(TRANSFORM stand_in_targets PREPEND Orvalis::)
+orvalis_install_pkg_config(orvalis-velquor libraries
+  "Peng-Robinson fluids and mixtures, with phase equilibrium" -lvelquor)
+orvalis_install_pkg_config(orvalis-brevan libraries
+  "Ideal-gas mixtures, and water and steam after IFC-67" -lbrevan)
+orvalis_install_pkg_config(orvalis-gridova libraries
+  "Look-up tables of a host's property models on triangle meshes" -lgridova)
+orvalis_install_pkg_config(orvalis-ovunix libraries
+  "Configuration, folder walk and platform identifier" -lovunix)
+# The libraries find the stand-ins' operations by name, so the program must list them although it
+# names none of their symbols.
+list(TRANSFORM stand_ins PREPEND -l OUTPUT_VARIABLE stand_in_flags)
+orvalis_install_pkg_config(orvalis-stand-ins stand_ins
+  "What a real host brings: data folders, IF97 water, species database, property model"
+  -Wl,--push-state,--no-as-needed ${stand_in_flags} -Wl,--pop-state)
+
 configure_package_config_file(cmake/OrvalisConfig.cmake.in OrvalisConfig.cmake
                               INSTALL_DESTINATION ${package_folder} PATH_VARS data_folder)
 write_basic_package_version_file(OrvalisConfigVersion.cmake COMPATIBILITY SameMajorVersion)

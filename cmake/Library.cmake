@@ -24,9 +24,10 @@ endfunction()
 
 # orvalis_add_library(<name> [STAND_IN] SOURCES <file>... [LINK <library>...])
 #
-# Builds lib<name>.so, which exports the symbols of exports.txt in the calling folder. The target
-# <name>_objects holds the same code for tests that reach inside. STAND_IN marks a library that
-# takes the place of something a real host brings.
+# Builds lib<name>.so, which exports the symbols of exports.txt in the calling folder, and names it
+# Orvalis::<name> as the installed package does. The target <name>_objects holds the same code for
+# tests that reach inside. STAND_IN marks a library that takes the place of something a real host
+# brings.
 function(orvalis_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "STAND_IN" "" "SOURCES;LINK")
   set(symbol_list ${CMAKE_CURRENT_SOURCE_DIR}/exports.txt)
@@ -50,9 +51,15 @@ function(orvalis_add_library name)
     LINK_DEPENDS ${script} SYMBOL_LIST ${symbol_list}
     BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
 
+  add_library(Orvalis::${name} ALIAS ${name})
+
+  # A real host brings its own stand-ins and finds them by their plain names (libbrevan needs
+  # "libspeciesdb.so"), so only the libraries carry the version of their interface in their names.
   if(arg_STAND_IN)
     set_property(GLOBAL APPEND PROPERTY ORVALIS_STAND_INS ${name})
   else()
+    set_target_properties(${name} PROPERTIES
+      VERSION ${Orvalis_VERSION} SOVERSION ${Orvalis_VERSION_MAJOR})
     set_property(GLOBAL APPEND PROPERTY ORVALIS_LIBRARIES ${name})
   endif()
 endfunction()

@@ -3,7 +3,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 jobs=${JOBS:-$(nproc)}
-packages=(g++ make cmake libgtest-dev libgmock-dev liblapack-dev libsqlite3-dev)
+packages=(g++ make cmake libgtest-dev libgmock-dev liblapack-dev libsqlite3-dev pkgconf)
 
 # install_packages PACKAGE...: installs those of the Debian packages that are missing.
 install_packages() {

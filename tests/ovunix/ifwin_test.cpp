@@ -63,7 +63,7 @@ TEST_F(Ifwin, NamesTheDataFolderTheLibraryAndThePlatform) {
   ::setenv("ORVALIS_DATA", "/opt/data", 1);
   EXPECT_EQ(answer_of(ifwin_mp_getmodulefilename_, 40), "/opt/data/will_be_removed");
   EXPECT_EQ(answer_of(ifwin_mp_getmodulefilename_, 12), "/opt/data/wi");
-  EXPECT_THAT(answer_of(ifwin_mp_getmodulefilename_2_, 4096), EndsWith("/libovunix.so"));
+  EXPECT_THAT(answer_of(ifwin_mp_getmodulefilename_2_, 4096), EndsWith("/libovunix.so.1"));
   EXPECT_EQ(ifwin_mp_getmodulehandle_("Velquor", 7), 0);
   EXPECT_EQ(getplatformid_(), 4);
 }
