@@ -79,10 +79,14 @@ TEST_F(Requests, GiveInformation) {
 // A composition with less than nothing of a component, or with nothing at all, is no mixture:
 // every request refuses it, whatever it asks for.
 TEST_F(Requests, RefuseACompositionThatIsNoMixture) {
-  const Mixture no_mixtures[] = {{{"N2", NAN}},          {{"N2", INFINITY}},
-                                 {{"N2", -1}},           {{"N2", -INFINITY}},
-                                 {{"N2", 1.2}, {"O2", -0.2}}, {{"N2", 0}},
-                                 {{"N2", 0}, {"O2", 0}}, {}};
+  const Mixture no_mixtures[] = {{{"N2", NAN}},
+                                 {{"N2", INFINITY}},
+                                 {{"N2", -1}},
+                                 {{"N2", -INFINITY}},
+                                 {{"N2", 1.2}, {"O2", -0.2}},
+                                 {{"N2", 0}},
+                                 {{"N2", 0}, {"O2", 0}},
+                                 {}};
   for (const Mixture& mixture : no_mixtures) {
     const std::string which = ::testing::PrintToString(mixture.x);
     for (const char* information : {"M_mol", "T_min", "T_max"}) {
@@ -245,7 +249,6 @@ TEST_F(Requests, ReportAnOutputThatFailsAtASoundState) {
   EXPECT_EQ(humid_air.prop("PT", 1200, 500, "lambda").error, BREVAN_NO_STATE);
   EXPECT_EQ(humid_air.prop("PT", 1200, 500, "h").error, BREVAN_OK);
   EXPECT_EQ(humid_air.allprops("PT", 1200, 500).error, BREVAN_NO_STATE);
-
 }
 
 TEST_F(Requests, NeverReuseTheStateOfOtherInputsOrAnotherMixture) {
