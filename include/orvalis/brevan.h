@@ -36,7 +36,7 @@ enum {
   BREVAN_UNKNOWN_INPUTSPEC = 2,
   BREVAN_UNKNOWN_OUTPUTSPEC = 3,
   BREVAN_NO_CONVERGENCE = 4,
-  BREVAN_NO_STATE = 5, /* no state with the given values was found in the model's range */
+  BREVAN_NO_STATE = 5, /* no state with the given values in the model's range, or no mixture */
   BREVAN_UNKNOWN_INFORMATION = 6,
   BREVAN_PRESSURE_NOT_FIXED = 7 /* "Th" or "Tu" where h or u does not depend on the pressure */
 };

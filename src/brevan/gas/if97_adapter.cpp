@@ -16,7 +16,6 @@ constinit HostOperation<decltype(if97_mp_if97_main_)> module_main("if97_mp_if97_
 constinit HostOperation<decltype(if97_mp_if97_sub_)> module_sub("if97_mp_if97_sub_");
 constinit HostOperation<decltype(if97_mp_getversion_)> module_version("if97_mp_getversion_");
 
-constexpr std::string_view no_module = "Error in Orvalis: the host has no IF97 module.";
 constexpr std::size_t version_length = 4;
 
 struct Translation {
@@ -69,7 +68,7 @@ If97Outputs if97_props(const Inputs& inputs, std::string_view outputspec,
   If97Outputs outputs;
   outputs.fill(undefined);
   const auto if97_main = module_main.find();
-  support::assign(errormsg, if97_main ? support::no_errors : no_module);
+  support::assign(errormsg, if97_main ? support::no_errors : no_if97_module);
   if (if97_main) {
     if97_main(&first.name, &first.value, &second.name, &second.value, dependents.data(),
               outputs.data(), errormsg.data(), 1, 1, dependents.size(), errormsg.size());
@@ -90,13 +89,13 @@ double if97_getinfo(std::string_view name, support::TextField errormsg) {
 
 void if97_sub() {
   if (const auto sub = module_sub.find()) return sub();
-  support::write_line(stderr, no_module);
+  support::write_line(stderr, no_if97_module);
 }
 
 void if97_getversion(std::int32_t* version) {
   if (const auto getversion = module_version.find()) return getversion(version);
   std::fill_n(version, version_length, 0);
-  support::write_line(stderr, no_module);
+  support::write_line(stderr, no_if97_module);
 }
 
 }  // namespace brevan::gas

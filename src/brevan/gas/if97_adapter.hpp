@@ -9,6 +9,9 @@
 
 namespace brevan::gas {
 
+/// What the adapter answers, and says, in a host that has no IF97 module.
+inline constexpr std::string_view no_if97_module = "Error in Orvalis: the host has no IF97 module.";
+
 /// The list of wanted properties, as the module reads it.
 using Dependents = support::FixedText<80>;
 

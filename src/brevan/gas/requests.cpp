@@ -72,15 +72,25 @@ bool select_mixture(const Composition& composition) {
 
 bool is_positive(double value) { return value > 0 && std::isfinite(value); }
 
-/// A mixture of nothing has zeros for properties; any other must have a mass.
-bool is_sound(const Mixture& mixture) {
-  return is_positive(mixture.mmol) ||
-         std::all_of(mixture.x.begin(), mixture.x.end(), [](double x) { return x == 0; });
+/// A composition is a mixture when it has components, no fraction is negative or not a number, and
+/// the whole has a mass: a mixture of nothing, or with less than nothing of a component, has no
+/// properties.
+bool is_mixture(const Mixture& mixture) {
+  const auto is_fraction = [](double x) { return x >= 0 && std::isfinite(x); };
+  return !mixture.x.empty() && std::all_of(mixture.x.begin(), mixture.x.end(), is_fraction) &&
+         is_positive(mixture.mmol);
+}
+
+/// The failure of a request for a composition, before its state is solved.
+std::optional<Failure> refusal_of(const Composition& composition) {
+  if (!select_mixture(composition)) return Failure::unknown_component;
+  if (!is_mixture(current.mixture)) return Failure::no_state;
+  return std::nullopt;
 }
 
 /// A search also ends at a step, such as boiling, or where its residual is not a number.
 bool is_answer(double P, double T, const Inputs& inputs, const Mixture& mixture) {
-  if (!is_positive(P) || !is_positive(T) || !is_sound(mixture)) return false;
+  if (!is_positive(P) || !is_positive(T)) return false;
   const RefusalWatch watch;
   if (mixture.with_water) v_pt(P, T, mixture);  // asks IF97 even if P and T were given
   return has_inputs(P, T, inputs, mixture) && !watch.saw_refusal();
@@ -154,7 +164,7 @@ Result evaluate(const Output& output, const State& state) {
 }  // namespace
 
 Result bv_prop(const Inputs& inputs, const Composition& composition, std::string_view outputspec) {
-  if (!select_mixture(composition)) return {undefined, Failure::unknown_component};
+  if (const auto failure = refusal_of(composition)) return {undefined, *failure};
   const State state = state_at(inputs);
   outputspec = support::trimmed(outputspec);
   for (const Output& output : outputs) {
@@ -165,9 +175,9 @@ Result bv_prop(const Inputs& inputs, const Composition& composition, std::string
 
 AllProperties bv_allprops(const Inputs& inputs, const Composition& composition) {
   AllProperties all{{}, Failure::none};
-  if (!select_mixture(composition)) {
+  if (const auto failure = refusal_of(composition)) {
     all.values.fill(undefined);
-    all.failure = Failure::unknown_component;
+    all.failure = *failure;
     return all;
   }
   const State state = state_at(inputs);
@@ -180,12 +190,9 @@ AllProperties bv_allprops(const Inputs& inputs, const Composition& composition) 
 }
 
 Result bv_info(const Composition& composition, std::string_view information) {
-  if (!select_mixture(composition)) return {undefined, Failure::unknown_component};
+  if (const auto failure = refusal_of(composition)) return {undefined, *failure};
   information = support::trimmed(information);
-  if (information == "M_mol") {
-    return is_sound(current.mixture) ? Result{current.mixture.mmol}
-                                     : Result{undefined, Failure::no_state};
-  }
+  if (information == "M_mol") return {current.mixture.mmol};
   if (information == "T_min") return {tmin(current.mixture.species) - zero_celsius};
   if (information == "T_max") return {tmax(current.mixture.species) - zero_celsius};
   return {undefined, Failure::unknown_information};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "brevan/gas/species_layout.hpp"
@@ -46,6 +47,16 @@ void load(Loader loader, const Texts&... source) {
   }
 }
 
+/// The species database has nothing for a file.
+struct NoData : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// What to mend when neither the data file nor the species database has the species.
+constexpr std::string_view missing_file =
+    "the file is missing and the species database has no data in its place; ORVALIS_DATA names "
+    "the data folder";
+
 template <class Signature>
 Signature& required(support::HostOperation<Signature>& operation) {
   if (Signature* const found = operation.find()) return *found;
@@ -70,7 +81,7 @@ std::string database_text(const Path& folder, const Path& file_name) {
   std::int32_t status = 0;
   const std::int32_t count = required(getfluid)(folder.data(), file_name.data(), &lines, &status,
                                                 Path::size(), Path::size(), database_line_length);
-  if (count <= 0 || status == 0) throw std::runtime_error("no data");
+  if (count <= 0 || status == 0) throw NoData("no data");
 
   std::string text;
   for (std::int32_t i = 0; i < std::min(count, max_database_lines); ++i) {
@@ -84,7 +95,15 @@ void load_from_host_folder() {
   required(fluidpath)(folder.data(), folder.size(), library_name.data(), library_name.size());
   const std::string path = std::string(folder.trimmed()).append(data_file_name);
   if (support::file_exists(path)) return readgasfile(path);
-  readgasdb(folder.trimmed(), data_file_name);
+  load(
+      [&] {
+        try {
+          replace_table(database_text(Path(folder.trimmed()), Path(data_file_name)));
+        } catch (const NoData&) {
+          throw std::runtime_error(std::string(missing_file));
+        }
+      },
+      path);
 }
 
 }  // namespace

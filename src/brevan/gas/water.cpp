@@ -6,6 +6,7 @@
 
 #include "brevan/gas/component_list.hpp"
 #include "brevan/gas/if97_adapter.hpp"
+#include "support/record_writer.hpp"
 
 namespace brevan::gas {
 namespace {
@@ -20,6 +21,9 @@ constexpr double saturated_liquid = 0;              // vapour quality
 constexpr double saturated_vapour = 1;
 
 constinit std::uint64_t refusals = 0;
+
+/// Whether the lack of an IF97 module has been told: once in a process is enough.
+constinit bool told_of_no_module = false;
 
 double refused() {
   ++refusals;
@@ -52,6 +56,10 @@ double ask_if97(WaterInput first, WaterInput second, std::string_view outname) {
   const Inputs inputs{{letters, std::size(letters)}, in_if97_units(first), in_if97_units(second)};
   support::FixedText<80> errmsg;
   const double value = if97_prop(inputs, outname, errmsg.field());
+  if (errmsg == support::FixedText<80>(no_if97_module) && !told_of_no_module) {
+    support::write_line(stderr, no_if97_module);
+    told_of_no_module = true;
+  }
   if (errmsg != support::FixedText<80>(support::no_errors) || value == undefined) return refused();
   return value * unit_of(outname);
 }
@@ -180,6 +188,7 @@ double dcv_dt_h2o(double T) {
 void forget_joining_scales() {
   h_corr.reset();
   s_corr.reset();
+  told_of_no_module = false;
 }
 
 RefusalWatch::RefusalWatch() : refusals_before_(refusals) {}

@@ -68,6 +68,7 @@ void foresee(Residual& f, const Bracket& bracket, double x) {
 struct Root {
   double x;
   bool found;
+  bool closed;  ///< found where the bracket had closed, not where the residual met the tolerance
 };
 
 /// The passes of a search whose two residuals are known. Without a change of sign they extrapolate.
@@ -75,14 +76,14 @@ template <class Residual>
 Root narrow(Residual&& f, Bracket& bracket, Tolerance tolerance, Zero zero) {
   double x = bracket.a;
   for (int pass = 0; pass < max_passes; ++pass) {
-    if (bracket.has_closed(tolerance.eps)) return {bracket.midpoint(), true};
+    if (bracket.has_closed(tolerance.eps)) return {bracket.midpoint(), true, true};
     x = bracket.secant_point();
     foresee(f, bracket, x);
     const double fx = f(x);
-    if (tolerance.accepts(fx)) return {x, true};
+    if (tolerance.accepts(fx)) return {x, true, false};
     bisect(f, bracket, x, fx, zero);
   }
-  return {x, false};
+  return {x, false, false};
 }
 
 /// Tries the two start values, and then narrows the bracket between them.
@@ -90,9 +91,9 @@ template <class Residual>
 Root find_root(Residual&& f, Bracket& bracket, Tolerance tolerance,
                Zero zero = Zero::changes_sign) {
   bracket.fa = f(bracket.a);
-  if (tolerance.accepts(bracket.fa)) return {bracket.a, true};
+  if (tolerance.accepts(bracket.fa)) return {bracket.a, true, false};
   bracket.fb = f(bracket.b);
-  if (tolerance.accepts(bracket.fb)) return {bracket.b, true};
+  if (tolerance.accepts(bracket.fb)) return {bracket.b, true, false};
   return narrow(f, bracket, tolerance, zero);
 }
 

@@ -66,6 +66,7 @@ constinit MessageSettings pwserr = {.LU = standard_output_unit,
 void report(Report code, double x1, double x2) {
   // The count rests at the largest integer, so that a MAXERR of that size means "never stop".
   ++reports_made;
+  if (searches_trying > 0) return;
   if (pwserr.NERR < std::numeric_limits<std::int32_t>::max()) ++pwserr.NERR;
   if (pwserr.NERR <= pwserr.MAXPRT) write_report(static_cast<std::int32_t>(code), x1, x2);
   if (pwserr.NERR > pwserr.MAXERR) stop_process();

@@ -39,6 +39,20 @@ inline constinit std::uint64_t reports_made = 0;
 /// Counts and writes a report. The caller goes on with the values it has.
 [[gnu::cold]] void report(Report code, double x1, double x2 = 0);
 
+/// How many searches are trying points whose reports are their own: while one is, a report is
+/// neither counted nor written, but `reports_made` still grows.
+inline constinit int searches_trying = 0;
+
+/// Keeps the reports of a search's trial points from the count while it lives. A search that ends
+/// beyond the range reports its result all the same.
+class TrialReports {
+ public:
+  TrialReports() { ++searches_trying; }
+  ~TrialReports() { --searches_trying; }
+  TrialReports(const TrialReports&) = delete;
+  TrialReports& operator=(const TrialReports&) = delete;
+};
+
 /// `report` for a host; the name is not used.
 void pwser(const char* name, const Report& code, const double& x1, const double& x2,
            std::size_t name_length) EXPORT_AS(pwser_);

@@ -1,12 +1,15 @@
 // The pairs that no equation can be solved for directly. (h, s) and (u, s) search the temperature
 // along the isentrope; (v, h), (v, s) and (v, u) search the pressure along the isochore.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "brevan/steam/bracket.hpp"
+#include "brevan/steam/constants.hpp"
 #include "brevan/steam/input_pairs.hpp"
 #include "brevan/steam/margin.hpp"
 #include "brevan/steam/messages.hpp"
@@ -72,11 +75,70 @@ struct LastTrial {
   std::optional<StatePair> repeatable;
 };
 
+/// The states that the trials of one search found, by position.
+class Trials {
+ public:
+  void add(double position, const StatePair& pair) {
+    if (count_ < std::ssize(tried_)) tried_[count_++] = {position, pair};
+  }
+
+  /// The state last found at a position.
+  std::optional<StatePair> at(double position) const {
+    for (auto k = count_; k-- > 0;) {
+      if (tried_[k].position == position) return tried_[k].pair;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  struct Trial {
+    double position;
+    StatePair pair;
+  };
+  std::array<Trial, 2 * max_passes + 2> tried_ = {};  // the two start values and two a pass
+  std::ptrdiff_t count_ = 0;
+};
+
+/// How far apart the two ends of a closed bracket may find their states and still have found one:
+/// relative to a pressure or a volume, to the temperature in kelvin, or as a quality.
+constexpr double one_state_spread = 1e-6;
+
+bool is_one_state(const StatePair& a, const StatePair& b) {
+  const auto near = [](double x, double y, double scale) {
+    return std::abs(x - y) <= one_state_spread * scale;
+  };
+  const double first_scale = is_wet(a.region) ? 1 : std::max(std::abs(a.first), std::abs(b.first));
+  return a.region == b.region && near(a.first, b.first, first_scale) &&
+         near(a.T, b.T, a.T + celsius_zero);
+}
+
+/// How a search ended, as far as its result can be trusted.
+enum class Ending {
+  met,        ///< a trial met the tolerance
+  one_state,  ///< the bracket closed on one state: the root is as near as the search can get
+  seam,       ///< the bracket closed between two regions, whose equations do not meet exactly
+  astray,     ///< the bracket closed between two states of one region, or the passes ran out
+};
+
+Ending ending_of(const Root& root, const Bracket& bracket, const Trials& trials) {
+  if (root.found && !root.closed) return Ending::met;
+  const auto a = trials.at(bracket.a), b = trials.at(bracket.b);
+  if (!root.closed || !a || !b) return Ending::astray;
+  if (a->region != b->region) return Ending::seam;
+  return is_one_state(*a, *b) ? Ending::one_state : Ending::astray;
+}
+
+/// How near to a given value [relative] a result that the search did not end on must come. The
+/// search's tolerance, eps, holds for the trial it ends on; the result is worked out once more.
+constexpr double result_resolution = 100;  // times eps
+
 /// The state on a path at which `sought` is y. A search also ends where there is no root, so the
-/// result must show both values.
+/// result must show both values: within the margins where the equations of two regions meet, and
+/// otherwise as the search itself found them.
 StatePair search(const Path& path, double fixed, const Quantity& sought, double y, Interval start,
                  double eps) {
   LastTrial last;
+  Trials trials;
   const auto f = [&](double position) {
     const Quiet quiet;
     const State state = state_on(path, position, fixed, eps, rounded_highest_volume);
@@ -84,17 +146,43 @@ StatePair search(const Path& path, double fixed, const Quantity& sought, double 
     // A wet state's phases are searched from other start values at the end.
     const bool repeatable = path.isothermal && !is_wet(state.pair.region) && quiet.still();
     last = {position, repeatable ? std::optional(state.pair) : std::nullopt};
+    trials.add(position, state.pair);
     return residual;
   };
   Bracket bracket = {start.a, start.b};
-  const double root = find_root(f, bracket, {y, eps}).x;
-  const State state = root == last.position && last.repeatable
-                          ? State{*last.repeatable}
-                          : state_on(path, root, fixed, eps, region3_highest_volume);
-  const auto has = [&](const Quantity& q, double value) {
-    return q.miss.agree(value_of(q.property, state), value);
+  const Root root = [&] {
+    const TrialReports trial_reports;
+    return find_root(f, bracket, {y, eps});
+  }();
+  const Ending ending = ending_of(root, bracket, trials);
+  const auto result = [&] {
+    return root.x == last.position && last.repeatable
+               ? State{*last.repeatable}
+               : state_on(path, root.x, fixed, eps, region3_highest_volume);
   };
-  return has(sought, y) && has(path.fixed, fixed) ? state.pair : no_state;
+  const auto accepts = [&](const State& state) {
+    const auto has = [&](const Quantity& q, double value) {
+      const double found = value_of(q.property, state);
+      if (ending != Ending::astray) return q.miss.agree(found, value);
+      return std::abs(found - value) <= result_resolution * eps * std::abs(value);
+    };
+    return has(sought, y) && has(path.fixed, fixed);
+  };
+  // The result is judged as a trial first, so that a state that is refused reports nothing.
+  const Quiet quiet;
+  const State state = [&] {
+    const TrialReports trial_reports;
+    const State found = result();
+    return accepts(found) ? found : State{no_state};
+  }();
+  if (state.pair.region == Region::none || quiet.still()) return state.pair;
+  // A search gone astray may have ended anywhere: its result is taken only if it reports nothing.
+  if (ending == Ending::astray) return no_state;
+  // A result out of range is reported as it is worked out and judged.
+  forget_prepared_states();
+  const State reported = result();
+  accepts(reported);
+  return reported.pair;
 }
 
 Region refuse(Labelled first, Labelled second) {
@@ -114,6 +202,7 @@ Interval start_pressures(const Property& property, double v, double y, double ep
   auto [low, high] = isochore_pressures(v);
   if (&property == &entropy) low = std::min(low, vs_lowest_limit);
   if (low < probe_pressure && high > probe_pressure) {
+    const TrialReports trial_reports;
     (trial(property, isochore, probe_pressure, v, eps) < y ? low : high) = probe_pressure;
   }
   return &property == &enthalpy ? Interval{high, low} : Interval{low, high};

@@ -31,6 +31,8 @@ struct Request {
   }
 };
 
+double entropy_tolerance(const Request& r) { return std::max(r.eps, r.s * r.eps); }
+
 /// For an iteration that swings about its root without closing in.
 StatePair search_between(const Request& r, double T1, double T2) {
   const auto f = [&](double T) { return r.trial_entropy(T) - r.s; };
@@ -41,14 +43,13 @@ StatePair search_between(const Request& r, double T1, double T2) {
 }
 
 StatePair iterate(const Request& r) {
-  const double entropy_tolerance = std::max(r.eps, r.s * r.eps);
   double T = triple_temperature, previous = T;
   for (int pass = 0; pass < max_iterations; ++pass) {
     const double sm = r.trial_entropy(T);
     const double share = (r.s - critical_entropy) / (sm - critical_entropy);
     const double next =
         std::max(critical_temperature + share * (T - critical_temperature), triple_temperature);
-    if (std::abs(next - T) <= r.eps * T || std::abs(sm - r.s) <= entropy_tolerance) {
+    if (std::abs(next - T) <= r.eps * T || std::abs(sm - r.s) <= entropy_tolerance(r)) {
       return {wet_region_at(T), r.x, next};
     }
     if (!(next <= critical_temperature)) return no_state;
@@ -57,10 +58,14 @@ StatePair iterate(const Request& r) {
   return search_between(r, previous, T);
 }
 
-/// The iteration also comes to rest against its lower limit, where there need be no root.
+/// The iteration also comes to rest against its lower limit, where there need be no root: a result
+/// there must meet the entropy as the iteration does. Elsewhere the regions' seams may stand
+/// between the two.
 bool hits(const Request& r, const StatePair& state) {
   if (state.region == Region::none || state.T > critical_temperature) return false;
-  return entropy_miss.agree(r.mixture_entropy(state.region, state.T, region3_highest_volume), r.s);
+  const double sm = r.mixture_entropy(state.region, state.T, region3_highest_volume);
+  if (state.T == triple_temperature) return std::abs(sm - r.s) <= entropy_tolerance(r);
+  return entropy_miss.agree(sm, r.s);
 }
 
 }  // namespace

@@ -44,11 +44,19 @@ inline constinit std::uint64_t out_of_range_requests = 0;
   if (validity.T.excludes(T)) report(validity.code, first, T);
 }
 
+/// How many times the regions have been told to forget their last states: a state prepared before
+/// is prepared again, and reported again if it is out of range.
+inline constinit std::uint64_t states_forgotten = 0;
+
+/// Makes every region prepare its next state afresh, as if it were new.
+inline void forget_prepared_states() { ++states_forgotten; }
+
 /// The state that a region prepared last. NaN equals no value.
 struct LastState {
   double first = std::numeric_limits<double>::quiet_NaN();
   double T = std::numeric_limits<double>::quiet_NaN();
   bool out_of_range = false;
+  std::uint64_t forgotten = 0;  ///< `states_forgotten` when it was prepared
 };
 
 /// Of the region whose intermediates are `block`.
@@ -62,7 +70,7 @@ inline constinit LastState last_state = {};
 template <auto& block, const Validity& validity, auto set_temperature, class SetFirst>
 [[gnu::always_inline]] inline const auto& prepare(double first, double T, SetFirst set_first) {
   LastState& last = last_state<block>;
-  if (first == last.first && T == last.T) {
+  if (first == last.first && T == last.T && last.forgotten == states_forgotten) {
     out_of_range_requests += last.out_of_range;
     return block;
   }
@@ -70,6 +78,7 @@ template <auto& block, const Validity& validity, auto set_temperature, class Set
   set_first(block, first);
   last.first = pws_cu.*validity.first_in_current_state = first;
   last.T = pws_cu.T = T;
+  last.forgotten = states_forgotten;
   last.out_of_range = validity.first.excludes(first) || validity.T.excludes(T);
   out_of_range_requests += last.out_of_range;
   if (last.out_of_range) report_out_of_range(validity, first, T);

@@ -76,15 +76,32 @@ TEST_F(Requests, GiveInformation) {
   EXPECT_THAT(flue_gas.info("Tmin"), FieldsAre(undefined, BREVAN_UNKNOWN_INFORMATION));
 }
 
-// What has no state has no molar mass either.
-TEST_F(Requests, GiveNoMolarMassOfAMixtureWithoutAState) {
-  const Mixture unsound[] = {{{"N2", NAN}}, {{"N2", INFINITY}}, {{"N2", -1}}, {{"N2", -INFINITY}}};
-  for (const Mixture& mixture : unsound) {
-    EXPECT_THAT(mixture.info("M_mol"), FieldsAre(undefined, BREVAN_NO_STATE)) << mixture.x[0];
-    EXPECT_EQ(mixture.prop("PT", 1, 25, "h").error, BREVAN_NO_STATE) << mixture.x[0];
-    EXPECT_EQ(mixture.info("T_max").error, BREVAN_OK);
+// A composition with less than nothing of a component, or with nothing at all, is no mixture:
+// every request refuses it, whatever it asks for.
+TEST_F(Requests, RefuseACompositionThatIsNoMixture) {
+  const Mixture no_mixtures[] = {{{"N2", NAN}},
+                                 {{"N2", INFINITY}},
+                                 {{"N2", -1}},
+                                 {{"N2", -INFINITY}},
+                                 {{"N2", 1.2}, {"O2", -0.2}},
+                                 {{"N2", 0}},
+                                 {{"N2", 0}, {"O2", 0}},
+                                 {}};
+  for (const Mixture& mixture : no_mixtures) {
+    const std::string which = ::testing::PrintToString(mixture.x);
+    for (const char* information : {"M_mol", "T_min", "T_max"}) {
+      EXPECT_THAT(mixture.info(information), FieldsAre(undefined, BREVAN_NO_STATE)) << which;
+    }
+    for (const char* output : {"P", "T", "v", "d", "h", "s", "cv", "eta", "lambda"}) {
+      EXPECT_THAT(mixture.prop("PT", 1, 25, output), FieldsAre(undefined, BREVAN_NO_STATE))
+          << which << ' ' << output;
+    }
+    const auto all = mixture.allprops("PT", 1, 25);
+    EXPECT_EQ(all.error, BREVAN_NO_STATE) << which;
+    EXPECT_THAT(all.values, Each(undefined)) << which;
   }
-  EXPECT_THAT(Mixture({{"N2", 0}}).info("M_mol"), FieldsAre(0, BREVAN_OK));
+  // A component that is absent is still a component of a mixture.
+  EXPECT_EQ(Mixture({{"N2", 1}, {"O2", 0}}).prop("PT", 1, 25, "d").error, BREVAN_OK);
 }
 
 TEST_F(Requests, RefuseUnknownComponentsAndTooMany) {
@@ -186,8 +203,9 @@ TEST_F(Requests, FailWithTheCodeOfAMissingArgumentAndUseNoNullPointer) {
   EXPECT_EQ(error, BREVAN_UNKNOWN_INFORMATION);
 
   const int32_t none = 0;
-  EXPECT_EQ(brevan_mp_bv_prop_("PT", &P, &T, &none, nullptr, nullptr, "T", &error, 2, 8, 1), T);
-  EXPECT_EQ(error, BREVAN_OK);
+  EXPECT_EQ(brevan_mp_bv_prop_("PT", &P, &T, &none, nullptr, nullptr, "T", &error, 2, 8, 1),
+            undefined);
+  EXPECT_EQ(error, BREVAN_NO_STATE);
 
   int32_t count = -1;
   brevan_mp_bv_compset_(&count, nullptr, 8);
@@ -231,9 +249,6 @@ TEST_F(Requests, ReportAnOutputThatFailsAtASoundState) {
   EXPECT_EQ(humid_air.prop("PT", 1200, 500, "lambda").error, BREVAN_NO_STATE);
   EXPECT_EQ(humid_air.prop("PT", 1200, 500, "h").error, BREVAN_OK);
   EXPECT_EQ(humid_air.allprops("PT", 1200, 500).error, BREVAN_NO_STATE);
-
-  EXPECT_THAT(Mixture().prop("PT", 1, 25, "h"), FieldsAre(0, BREVAN_OK));
-  EXPECT_EQ(Mixture().prop("PT", 1, 25, "d").error, BREVAN_NO_STATE);
 }
 
 TEST_F(Requests, NeverReuseTheStateOfOtherInputsOrAnotherMixture) {

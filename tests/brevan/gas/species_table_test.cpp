@@ -206,7 +206,8 @@ TEST_F(SpeciesTable, StaysEmptyWithoutFileAndDatabaseAndSaysSoOnce) {
   ::setenv("ORVALIS_DATA", "/no/such/folder", 1);
   const auto request = [] { EXPECT_EQ(dry_air.info("M_mol").error, BREVAN_UNKNOWN_COMPONENT); };
   EXPECT_EQ(stderr_of(request),
-            "Brevan: /no/such/folder/Brevan/Brevan.Dat (species database): no data\n");
+            "Brevan: /no/such/folder/Brevan/Brevan.Dat: the file is missing and the species "
+            "database has no data in its place; ORVALIS_DATA names the data folder\n");
   EXPECT_EQ(stderr_of(request), "");
 }
 

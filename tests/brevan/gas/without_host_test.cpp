@@ -61,16 +61,21 @@ TEST(WithoutHost, TheAdapterGivesAMessage) {
 }
 
 TEST(WithoutHost, WaterFailsUntilTheModuleIsLoadedAndIsRightAfterwards) {
-  in_a_process_of_its_own([] {
-    const std::string_view path = DATA_FILE;
-    brevan::bv_fluiddata::readgasfile(path.data(), path.size());
-    brevan::bv_fluiddata::setdbread();
-    EXPECT_EQ(dry_air.prop("PT", 1, 25, "h").error, BREVAN_OK);
-    EXPECT_EQ(water.prop("PT", 1, 25, "h").error, BREVAN_NO_STATE);
+  in_a_process_of_its_own(
+      [] {
+        const std::string_view path = DATA_FILE;
+        brevan::bv_fluiddata::readgasfile(path.data(), path.size());
+        brevan::bv_fluiddata::setdbread();
+        EXPECT_EQ(dry_air.prop("PT", 1, 25, "h").error, BREVAN_OK);
+        EXPECT_EQ(water.prop("PT", 1, 25, "h").error, BREVAN_NO_STATE);
 
-    ASSERT_NE(::dlopen(IF97_MODULE, RTLD_NOW | RTLD_GLOBAL), nullptr);
-    EXPECT_NEAR(water.at(1, 25, "h"), -15866, 2);
-  });
+        EXPECT_EQ(water.prop("PT", 1, 30, "h").error, BREVAN_NO_STATE);
+
+        ASSERT_NE(::dlopen(IF97_MODULE, RTLD_NOW | RTLD_GLOBAL), nullptr);
+        EXPECT_NEAR(water.at(1, 25, "h"), -15866, 2);
+      },
+      // The water's failures say why, once.
+      no_module + "\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The answers of (h, s) and (u, s) for the first states of each zone of the survey and of the hot
-// vapour, as the code gave them before its arithmetic was last made faster. `steam_answers write hs
-// 50 FILE` (or us) writes them anew, from the code that a change is to be compared with.
+// vapour, as the code gave them once their searches kept the reports of their trial points from the
+// count. `steam_answers write hs 50 FILE` (or us) writes them anew, from the code that a change is
+// to be compared with.
 #include <fstream>
 #include <string>
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "brevan/steam/listener.hpp"
+#include "brevan/steam/round_trip.hpp"
 #include "orvalis/brevan.h"
 
 namespace steam_test {
@@ -60,12 +61,6 @@ int reports_of(Action action) {
   const int32_t before = pwserr_.nerr;
   lines_of(action);
   return pwserr_.nerr - before;
-}
-
-/// The pressure [bar] between regions 2 and 3.
-inline double boundary_pressure(double T) {
-  const double theta = (T + 273.15) / 647.3;
-  return 221.2 * (pws_cl_[0] + (pws_cl_[1] + pws_cl_[2] * theta) * theta);
 }
 
 }  // namespace steam_test

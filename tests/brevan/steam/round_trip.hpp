@@ -86,29 +86,55 @@ class Sampler {
   std::mt19937_64 engine_;
 };
 
-/// Whether a state has a given value, as far as the regions agree where they meet.
+/// The pressure [bar] between regions 2 and 3 at T [°C].
+inline double boundary_pressure(double T) {
+  const double theta = (T + 273.15) / 647.3;
+  return 221.2 * (pws_cl_[0] + (pws_cl_[1] + pws_cl_[2] * theta) * theta);
+}
+
+/// Whether a state lies where the equations of two regions meet without quite agreeing: by 350 °C
+/// above the saturation pressure there (regions 1 and 3), by the boundary between regions 2 and 3,
+/// or on the saturation line, whose ends stand for wet states with a little of the other phase. A
+/// value given there may come back only as near as the two sides agree.
+inline bool is_on_a_seam(const State& state) {
+  if (std::abs(state.T - 350) < 1 && state.P > 165) return true;
+  if (state.T <= 374.15) {
+    const double T = state.T;
+    if (std::abs(pws_pt_(&T) - state.P) <= 1e-6 * state.P) return true;
+  }
+  return state.T > 350 && state.T < 591 &&
+         std::abs(state.P / boundary_pressure(state.T) - 1) < 0.01;
+}
+
+/// Whether a state gives back a value: as near as the searches resolve it, or on a seam within the
+/// margins by which the regions' equations disagree there.
 inline bool has_value(const State& state, char letter, double given) {
+  if (letter == 'x') return std::abs(state.x - std::clamp(given, 0.0, 1.0)) <= 1e-6;
   const double miss = std::abs(state[letter] - given);
+  if (miss <= 1e-6 * std::max(std::abs(given), letter == 's' ? 1.0 : 0.0)) return true;
+  if (!is_on_a_seam(state)) return false;
   switch (letter) {
     case 'h':
     case 'u': return miss <= 0.41;
     case 's': return miss <= 0.00061;
-    case 't': return miss <= 1e-6;
-    case 'x': return std::abs(state.x - std::clamp(given, 0.0, 1.0)) <= 1e-6;
+    case 't': return false;
     default: return miss <= 0.0021 * given;
   }
 }
 
-inline bool is_same_state(const State& a, const State& b) {
-  return std::abs(a.T - b.T) <= 0.2 && std::abs(a.v - b.v) <= 0.005 * a.v &&
-         std::abs(a.P - b.P) <= 0.01 + 0.005 * a.P;
+/// Whether an answer is the state that was asked for: the pressure within 1e-3 of itself and the
+/// temperature within 0.01 K, and of a wet state the quality within 1e-3.
+inline bool is_same_state(const State& asked, const State& answer) {
+  const bool wet = asked.x > 0 && asked.x < 1;
+  return std::abs(answer.P - asked.P) <= 1e-3 * asked.P && std::abs(answer.T - asked.T) <= 0.01 &&
+         (!wet || std::abs(answer.x - asked.x) <= 1e-3);
 }
 
 enum Outcome { solved, twin, refused, warned, reported, silently_wrong, outcome_count };
 
 struct Answer {
   State state;
-  Outcome outcome;  ///< `solved` if the state has the two values
+  Outcome outcome;  ///< `solved` if the state gives back the two values
 };
 
 /// Reports must be silenced, so that every line is a warning or a refusal.
@@ -122,10 +148,13 @@ inline Answer ask(const Pair& pair, double x1, double x2) {
   return {state, !lines.empty() ? warned : pwserr_.nerr != count ? reported : silently_wrong};
 }
 
-/// A `twin` is another state with the same two values.
+/// `solved` if the answer is the state asked for, `twin` if it is another that gives back both
+/// values. Any other answer is wrong.
 inline Outcome round_trip(const Pair& pair, const State& state) {
   const Answer answer = ask(pair, state[pair.name[0]], state[pair.name[1]]);
-  return answer.outcome == solved && !is_same_state(state, answer.state) ? twin : answer.outcome;
+  if (answer.outcome == refused) return refused;
+  if (is_same_state(state, answer.state)) return solved;
+  return answer.outcome == solved ? twin : answer.outcome;
 }
 
 struct Tally {
