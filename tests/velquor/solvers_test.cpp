@@ -62,6 +62,15 @@ TEST(Solvers, BringBackSaturatedStates) {
         add_round_trips(pair, states, pure, tally);
         EXPECT_EQ(tally.unsound, 0) << name << " " << pair.name;
       }
+      if (!pure) continue;
+      // One ulp towards the other phase, where the lever rule's q rounds to the saturated one's.
+      for (const State& saturated : states) {
+        const double v = std::nextafter(saturated.v, saturated.q == 0 ? 1.0 : 0.0);
+        for (const State& state : {solve(tv, saturated.T, v), solve(vp, v, saturated.P)}) {
+          EXPECT_TRUE(!state.solved() || has_fitting_quality(state))
+              << name << " " << saturated.T << " " << state.error << " " << state.q;
+        }
+      }
     }
   }
   use("methanol");
