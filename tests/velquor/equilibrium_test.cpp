@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "velquor/checks.hpp"
+#include "velquor/eos/caloric.hpp"
 #include "velquor/eos/component.hpp"
 #include "velquor/eos/cubic.hpp"
 #include "velquor/eos/fugacity.hpp"
@@ -501,6 +502,9 @@ TEST(Equilibrium, NoRoutineSucceedsWithACompositionThatIsNone) {
     ierr = Error::none;
     routines::calc_allpropsmix(300, 5e5, bad, Phase::liquid, v, h, s, u, cv, cp, d[0], d[1], d[2],
                                d[3], d[4], d[5], ierr);
+    EXPECT_EQ(ierr, Error::bad_input) << none[0];
+    ierr = Error::none;
+    calc_hsumix(300, 5e5, 1e-2, 1, 1e-4, bad, h, s, u, ierr);
     EXPECT_EQ(ierr, Error::bad_input) << none[0];
     const Composition whole = std::exchange(fluid.X, bad);  // as a host may write it
     double beta;
