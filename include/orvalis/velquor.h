@@ -41,13 +41,14 @@ enum {
   VELQUOR_TWO_PHASE = 28, /* success; the state is of two phases, and 0 < q < 1 */
 
   /* Setting a fluid and asking for a state. */
-  VELQUOR_MOLE_FRACTION_SUM = 100, /* the mole fractions do not sum to 1 within 1e-10 */
+  VELQUOR_MOLE_FRACTION_SUM = 100, /* the mole fractions do not sum to 1 within 1e-10, or one is
+                                      outside [0, 1]; after the latter the previous fluid stays */
   VELQUOR_BAD_FLUID = 101,    /* the records are not those of a fluid; the previous fluid stays */
   VELQUOR_UNKNOWN_PAIR = 500, /* no such input pair */
   VELQUOR_KIJ_NOT_BRACKETED = 500, /* no k_ij between -1.5 and 1 fits a pair */
   VELQUOR_KIJ_NOT_CONVERGED = 501, /* the fit of a k_ij did not converge */
-  VELQUOR_BAD_INPUT = 502, /* a given value is not finite, no fluid is set, or a slot number is
-                              outside 1 to 15 */
+  VELQUOR_BAD_INPUT = 502,         /* a given value is not finite, a given mole fraction is outside
+                                      [0, 1], no fluid is set, or a slot number is outside 1 to 15 */
 
   /* The limits of the fluid. */
   VELQUOR_T_TOO_HIGH = 158, /* T above the highest temperature */
@@ -169,8 +170,9 @@ typedef struct velquor_pair {
 /* Makes a fluid the current one. `pairs` has 10 x 10 records, that of (i, j) at [i + 10 j] with i
  * and j counted from 0; only those of two different components of the fluid are read. If either
  * kij of the first pair is 0, the kij of all pairs are fitted. tc [degrees Celsius] and pc [bar]
- * are the critical point of the whole fluid. After a failure other than VELQUOR_BAD_FLUID no fluid
- * is set. */
+ * are the critical point of the whole fluid. After VELQUOR_BAD_FLUID, and after
+ * VELQUOR_MOLE_FRACTION_SUM for a mole fraction outside [0, 1], the previous fluid stays; after any
+ * other failure no fluid is set. */
 void set_fluid_(const int16_t* model, const velquor_component* components,
                 const velquor_pair* pairs, const double* tc, const double* pc,
                 const int16_t* component_count, int32_t* error);

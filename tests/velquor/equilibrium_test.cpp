@@ -1,9 +1,13 @@
+#include <array>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "velquor/checks.hpp"
+#include "velquor/eos/caloric.hpp"
 #include "velquor/eos/component.hpp"
 #include "velquor/eos/cubic.hpp"
 #include "velquor/eos/fugacity.hpp"
@@ -13,6 +17,7 @@
 #include "velquor/equilibrium/saturation_pressure.hpp"
 #include "velquor/equilibrium/saturation_temperature.hpp"
 #include "velquor/equilibrium/spinodal.hpp"
+#include "velquor/interface/phase_routines.hpp"
 #include "velquor/numerics/brent.hpp"
 #include "velquor/numerics/roots.hpp"
 
@@ -64,6 +69,13 @@ TEST(Saturation, OutsideItsBracketIsTheLowestPressureOrOnlyAStartValue) {
   const Result below_tmin = call(calc_psat, 260, 2);
   EXPECT_EQ(below_tmin.error, Error::none);
   EXPECT_EQ(below_tmin.value, (block::lnfivars.PUPPER + block::lnfivars.PLOWER) / 2);
+
+  // Nor is a temperature found on it an answer.
+  host::use("co2_propane");
+  EXPECT_THAT(call(calc_tsat, 3e5), testing::FieldsAre(7, Error::not_bracketed));
+  const double above = call(calc_tsat, 1e6).value;
+  host::use("carbon_dioxide");
+  EXPECT_EQ(call(calc_tsat, 1e6).value, above);
 }
 
 // A search for the saturation pressure leaves in aabb the cubic of the last pressure it tried, as
@@ -449,6 +461,66 @@ TEST(Equilibrium, NoRoutineSucceedsWithATemperatureOrPressureThatIsNotAPositiveN
         EXPECT_TRUE(failed(call(x))) << name << " " << routine << " " << x;
       }
     }
+  }
+}
+
+// A composition that a host hands over has its fractions in [0, 1]; one that an iteration starts
+// from is finite and not negative.
+TEST(Equilibrium, NoRoutineSucceedsWithACompositionThatIsNone) {
+  host::use("propane_pentane");
+  const std::vector<std::array<double, 2>> nones = {
+      {NAN, 0.5}, {-0.5, 1.5}, {1.5, -0.5}, {INFINITY, 0}};
+  using Boundary = decltype(calc_bubblep);
+  const std::pair<const char*, Boundary*> boundaries[] = {
+      {"calc_bubblep", calc_bubblep}, {"init_bubblep", init_bubblep},
+      {"coss_bubblep", coss_bubblep}, {"calc_dewp", calc_dewp},
+      {"init_dewp", init_dewp},       {"coss_dewp", coss_dewp},
+      {"calc_bubblet", calc_bubblet}, {"init_bubblet", init_bubblet},
+      {"coss_bubblet", coss_bubblet}, {"calc_dewt", calc_dewt},
+      {"init_dewt", init_dewt},       {"coss_dewt", coss_dewt}};
+  for (const auto& none : nones) {
+    Composition bad{{none[0], none[1]}};
+    for (const auto& [name, routine] : boundaries) {
+      const bool by_pressure = name[std::strlen(name) - 1] == 't';
+      Composition w = fluid.X;
+      double sought = by_pressure ? 300 : 5e5;
+      Error ierr = Error::none;
+      routine(by_pressure ? 5e5 : 300, bad, w, sought, ierr);
+      EXPECT_EQ(ierr, Error::bad_input) << name << " " << none[0];
+      if (std::string_view(name).starts_with("coss")) {
+        w = bad;
+        ierr = Error::none;
+        routine(by_pressure ? 5e5 : 300, fluid.X, w, sought, ierr);
+        EXPECT_EQ(ierr, Error::bad_input) << name << " start " << none[0];
+      }
+    }
+    PerComponent phi;
+    Error ierr = Error::none;
+    calc_fimix(bad, 5e5, 300, Phase::liquid, phi, ierr);
+    EXPECT_EQ(ierr, Error::bad_input) << none[0];
+    double v = 0, h, s, u, cv, cp, d[6];
+    ierr = Error::none;
+    routines::calc_allpropsmix(300, 5e5, bad, Phase::liquid, v, h, s, u, cv, cp, d[0], d[1], d[2],
+                               d[3], d[4], d[5], ierr);
+    EXPECT_EQ(ierr, Error::bad_input) << none[0];
+    ierr = Error::none;
+    calc_hsumix(300, 5e5, 1e-2, 1, 1e-4, bad, h, s, u, ierr);
+    EXPECT_EQ(ierr, Error::bad_input) << none[0];
+    const Composition whole = std::exchange(fluid.X, bad);  // as a host may write it
+    double beta;
+    Composition x, y;
+    ierr = Error::none;
+    calc_flash(300, 5e5, 6e5, 4e5, y, x, beta, ierr);
+    fluid.X = whole;
+    EXPECT_EQ(ierr, Error::bad_input) << none[0];
+  }
+  const auto [a, b] = component_parameters(1, 300);
+  for (const block::Isotherm isotherm :
+       {block::Isotherm{300, NAN, b}, block::Isotherm{300, a, INFINITY}}) {
+    block::detjvars = isotherm;
+    Error ierr = Error::none;
+    EXPECT_EQ(detj(1e5, ierr), 0);
+    EXPECT_EQ(ierr, Error::bad_input);
   }
 }
 

@@ -101,6 +101,24 @@ TEST(SetFluid, KeepsThePreviousFluidWhenTheRecordsAreNone) {
   }
 }
 
+TEST(SetFluid, KeepsThePreviousFluidWhenAFractionIsOutsideZeroToOne) {
+  const std::vector<double> compositions[] = {
+      {1.5, -0.5}, {-0.5, 1.5}, {1 + 1e-11, -1e-11}, {0.6, 0.6, -0.2}};
+  host::use("water");
+  const host::State before = host::solve(host::tp, 300, 1e5);
+  for (const auto& x : compositions) {
+    Records records = *fluids::find(x.size() == 2 ? "propane_pentane" : "acetone_methanol_water");
+    for (std::size_t i = 0; i < x.size(); ++i) records.components[i].x = x[i];
+    EXPECT_EQ(fluids::set(records), VELQUOR_MOLE_FRACTION_SUM) << x[0];
+    EXPECT_EQ(host::solve(host::tp, 300, 1e5), before);
+    EXPECT_DOUBLE_EQ(velquor_mp_wmol_(), 18.015e-3);
+  }
+  Records ends = *fluids::find("propane_pentane");
+  ends.components[0].x = 1;
+  ends.components[1].x = 0;
+  EXPECT_EQ(fluids::set(ends), VELQUOR_OK);
+}
+
 TEST(SetFluid, ReadsNothingThatItDoesNotNeed) {
   Records water = *fluids::find("water");
   water.model = 0;
@@ -166,6 +184,25 @@ TEST(KijFit, ReportsAFailureThatALaterPairFollows) {
   calc_kij(ierr);
   EXPECT_EQ(ierr, Error::t_or_p_not_positive);
   EXPECT_EQ(fluid.KIJ(2, 3), last_pair);
+}
+
+// A host can write any count into the block: the fit takes no more components than it has places.
+TEST(KijFit, GoesNoFurtherThanTheBlocks) {
+  host::use("propane_pentane");
+  const double k = fluid.KIJ(1, 2);
+  for (const std::int16_t count : {11, 32767}) {
+    host::use("propane_pentane");
+    fluid.KIJ(1, 2) = fluid.KIJ(2, 1) = 0;
+    fluid.NCOMP = count;
+    const Fluid before = fluid;
+    Error ierr;
+    calc_kij(ierr);
+    EXPECT_EQ(fluid.NCOMP, count);
+    EXPECT_EQ(fluid.KIJ(1, 2), k);
+    EXPECT_EQ(fluid.KIJ(2, 1), k);
+    EXPECT_EQ(std::memcmp(&fluid.ALFA, &before.ALFA, sizeof fluid.ALFA), 0) << count;
+    EXPECT_EQ(std::memcmp(&fluid.TBIN, &before.TBIN, sizeof fluid.TBIN), 0) << count;
+  }
 }
 
 TEST(CriticalPoint, IsTheComponentsOwnOrTheirMean) {

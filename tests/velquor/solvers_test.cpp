@@ -40,6 +40,47 @@ TEST_P(RoundTrips, OfMixtures) {
 INSTANTIATE_TEST_SUITE_P(Pairs, RoundTrips, testing::ValuesIn(reaches),
                          [](const auto& test) { return std::string(test.param.pair.name); });
 
+/// The saturated liquid and the saturated vapour at temperatures evenly between TMIN and TC.
+std::vector<State> saturated_states(int temperatures) {
+  const Limits limits;
+  std::vector<State> states;
+  for (int k = 0; k < temperatures; ++k) {
+    const double T = limits.Tmin + (limits.Tc - limits.Tmin) * (k + 0.5) / temperatures;
+    for (const double q : {0.0, 1.0}) states.push_back(solve(tq, T, q));
+  }
+  return states;
+}
+
+// A state next to a saturated one is that phase alone, with q = 0 or 1 and no code 28.
+TEST(Solvers, BringBackSaturatedStates) {
+  for (const bool pure : {true, false}) {
+    for (const std::string_view name : pure ? fluids::pure_names() : fluids::mixture_names()) {
+      use(name);
+      const std::vector<State> states = saturated_states(pure ? 100 : 10);
+      for (const Pair& pair : all_pairs) {
+        Tally tally;
+        add_round_trips(pair, states, pure, tally);
+        EXPECT_EQ(tally.unsound, 0) << name << " " << pair.name;
+      }
+      if (!pure) continue;
+      // One ulp towards the other phase, where the lever rule's q rounds to the saturated one's.
+      for (const State& saturated : states) {
+        const double v = std::nextafter(saturated.v, saturated.q == 0 ? 1.0 : 0.0);
+        for (const State& state : {solve(tv, saturated.T, v), solve(vp, v, saturated.P)}) {
+          EXPECT_TRUE(!state.solved() || has_fitting_quality(state))
+              << name << " " << saturated.T << " " << state.error << " " << state.q;
+        }
+      }
+    }
+  }
+  use("methanol");
+  const State vapour = solve(tq, 428.53672498947947, 1);
+  for (const State& state : {solve(ts, vapour), solve(tv, vapour.T, std::nextafter(vapour.v, 0))}) {
+    EXPECT_EQ(std::tuple(state.error, state.q), std::tuple(VELQUOR_OK, 1.0));
+    EXPECT_THAT(state.cv, close_to(vapour.cv, 1e-6));
+  }
+}
+
 TEST(Solvers, NameTheLimitThatAStateLiesBeyond) {
   use("propane");
   const struct {

@@ -102,6 +102,15 @@ void calc_hsu(const Component& i, const double& T, const double& P, const double
 void calc_hsumix(const double& T, const double& P, const double& v, const double& am,
                  const double& bm, const Composition& x, double& h, double& s, double& u,
                  Error& ierr) {
+  if (const Error error = composition_error(x); failed(error)) {
+    ierr = error;
+    return;
+  }
+  mixture_hsu(T, P, v, am, bm, x, h, s, u, ierr);
+}
+
+void mixture_hsu(double T, double P, double v, double am, double bm, const Composition& x,
+                 double& h, double& s, double& u, Error& ierr) {
   if (P / fluid.P0 <= 0) {
     ierr = Error::mix_p_not_positive;
     return;

@@ -52,6 +52,11 @@ void calc_hsumix(const double& T, const double& P, const double& v, const double
                  const double& bm, const Composition& x, double& h, double& s, double& u,
                  Error& ierr) EXPORT_AS(calc_hsumix_);
 
+/// `calc_hsumix` of a composition that the library has made, without the test of its fractions: a
+/// phase of a flash need not sum to 1 exactly.
+void mixture_hsu(double T, double P, double v, double am, double bm, const Composition& x,
+                 double& h, double& s, double& u, Error& ierr);
+
 /// cv, and its temperature derivative at constant v. They cannot fail, and clear ierr.
 double vlqx_calc_cv(const Component& i, const double& P, const double& T, const double& v,
                     const double& b, Error& ierr) EXPORT_AS(vlqx_calc_cv_);

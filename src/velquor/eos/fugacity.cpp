@@ -151,6 +151,7 @@ double lnfi(const Component& i, const double& P, const double& T, const Phase& p
 
 void calc_fimix(const Composition& x, const double& P, const double& T, const Phase& phase,
                 PerComponent& phi, Error& ierr) {
+  if (ierr = composition_error(x); failed(ierr)) return;
   ierr = fugacity_coefficients(MixingRule(T), x, P, phase, phi);
 }
 

@@ -36,7 +36,7 @@ Error Substance::fill_energies(Parameters parameters, State& state) const {
   const auto [a, b] = parameters;
   Error error = Error::none;
   if (mixture_) {
-    calc_hsumix(state.T, state.P, state.v, a, b, *mixture_, state.h, state.s, state.u, error);
+    mixture_hsu(state.T, state.P, state.v, a, b, *mixture_, state.h, state.s, state.u, error);
   } else {
     calc_hsu(component_, state.T, state.P, state.v, a, b, state.h, state.s, state.u, error);
   }

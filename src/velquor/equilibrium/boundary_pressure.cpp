@@ -72,19 +72,25 @@ Error solve(const PressureBoundary& boundary, double T, const Composition& z, Co
 }  // namespace
 
 void calc_bubblep(const double& T, const Composition& x, Composition& y, double& P, Error& ierr) {
-  ierr = solve(bubble, T, x, y, P);
+  ierr = given_error(T, x);
+  if (!failed(ierr)) ierr = solve(bubble, T, x, y, P);
 }
 
 void init_bubblep(const double& T, const Composition& x, Composition& y, double& P, Error& ierr) {
-  ierr = number_error(T);
+  ierr = given_error(T, x);
   if (!failed(ierr)) ierr = start(bubble, T, x, y, P);
 }
 
 void coss_bubblep(const double& T, const Composition& x, Composition& y, double& P, Error& ierr) {
-  ierr = substitute(bubble, T, x, y, P);
+  ierr = start_error(T, x, y, P);
+  if (!failed(ierr)) ierr = substitute(bubble, T, x, y, P);
 }
 
 void calc_dewp(const double& T, const Composition& y, Composition& x, double& P, Error& ierr) {
+  if (const Error error = given_error(T, y); failed(error)) {
+    ierr = error;
+    return;
+  }
   if (T == fluid.TCMIX) {
     P = fluid.PCMIX;
     copy_components(y, x);
@@ -94,12 +100,13 @@ void calc_dewp(const double& T, const Composition& y, Composition& x, double& P,
 }
 
 void init_dewp(const double& T, const Composition& y, Composition& x, double& P, Error& ierr) {
-  ierr = number_error(T);
+  ierr = given_error(T, y);
   if (!failed(ierr)) ierr = start(dew, T, y, x, P);
 }
 
 void coss_dewp(const double& T, const Composition& y, Composition& x, double& P, Error& ierr) {
-  ierr = substitute(dew, T, y, x, P);
+  ierr = start_error(T, y, x, P);
+  if (!failed(ierr)) ierr = substitute(dew, T, y, x, P);
 }
 
 }  // namespace velquor

@@ -139,19 +139,26 @@ bool answer_at_critical_point(double P, const Composition& from, Composition& to
 }  // namespace
 
 void calc_bubblet(const double& P, const Composition& x, Composition& y, double& T, Error& ierr) {
+  if (ierr = given_error(P, x); failed(ierr)) return;
   ierr = start(bubble, P, x, y, T);
   if (!failed(ierr)) ierr = solve_from_start(bubble, P, x, y, T);
 }
 
 void init_bubblet(const double& P, const Composition& x, Composition& y, double& T, Error& ierr) {
-  ierr = start(bubble, P, x, y, T);
+  ierr = given_error(P, x);
+  if (!failed(ierr)) ierr = start(bubble, P, x, y, T);
 }
 
 void coss_bubblet(const double& P, const Composition& x, Composition& y, double& T, Error& ierr) {
-  ierr = substitute(bubble, P, x, y, T, Ending::on_any_step);
+  ierr = start_error(P, x, y, T);
+  if (!failed(ierr)) ierr = substitute(bubble, P, x, y, T, Ending::on_any_step);
 }
 
 void calc_dewt(const double& P, const Composition& y, Composition& x, double& T, Error& ierr) {
+  if (const Error error = given_error(P, y); failed(error)) {
+    ierr = error;
+    return;
+  }
   if (answer_at_critical_point(P, y, x, T)) return;
   if (failed(start(dew, P, y, x, T))) {
     apply_wilson(dew, P, T, y, x);
@@ -161,11 +168,13 @@ void calc_dewt(const double& P, const Composition& y, Composition& x, double& T,
 }
 
 void init_dewt(const double& P, const Composition& y, Composition& x, double& T, Error& ierr) {
-  ierr = start(dew, P, y, x, T);
+  ierr = given_error(P, y);
+  if (!failed(ierr)) ierr = start(dew, P, y, x, T);
 }
 
 void coss_dewt(const double& P, const Composition& y, Composition& x, double& T, Error& ierr) {
-  ierr = substitute(dew, P, y, x, T);
+  ierr = start_error(P, y, x, T);
+  if (!failed(ierr)) ierr = substitute(dew, P, y, x, T);
 }
 
 void calc_dewt_brent(const double& P, const Composition& c1, const Composition&, Composition& c3,

@@ -73,6 +73,7 @@ void calc_flash(const double& T, const double& P, const double& Pb, const double
                 Composition& y, Composition& x, double& beta, Error& ierr) {
   ierr = number_error(T, P);
   if (!failed(ierr)) ierr = number_error(Pb, Pd);
+  if (!failed(ierr)) ierr = composition_error(fluid.X);
   if (failed(ierr)) return;
   beta = (Pb - P) / (Pb - Pd);
   ierr = iterate(T, P, y, x, beta);

@@ -20,9 +20,11 @@ constexpr double difference_step = 0.1;     // K
 
 constinit ComponentArray<Memo<Result>> memos{};
 
-}  // namespace
+/// What becomes of a P below the saturation pressure at TMIN: Newton's method looks below TMIN, or
+/// the search is refused.
+enum class BelowLowest { searched, refused };
 
-void calc_tsat(const Component& i, const double& P, double& Tsat, Error& ierr) {
+void find_tsat(Component i, double P, BelowLowest below, double& Tsat, Error& ierr) {
   psatvars = {P, i};
   if (!has_place(i)) {
     ierr = Error::bad_input;
@@ -36,14 +38,27 @@ void calc_tsat(const Component& i, const double& P, double& Tsat, Error& ierr) {
     ierr = Error::tsat_supercritical;
     return;
   }
-  Tsat = bracket2(deltapsat, fluid.TC[i], fluid.TMIN[i], 0, ierr);
-  if (ierr == Error::not_bracketed) Tsat = newton(functsat, fluid.TMIN[i], newton_tolerance, ierr);
+  const double T = bracket2(deltapsat, fluid.TC[i], fluid.TMIN[i], 0, ierr);
+  if (ierr != Error::not_bracketed) {
+    Tsat = T;
+  } else if (below == BelowLowest::searched) {
+    Tsat = newton(functsat, fluid.TMIN[i], newton_tolerance, ierr);
+  }
+}
+
+}  // namespace
+
+// Below TMIN a component of a mixture has only what stands for its saturation pressure, and a
+// temperature found on that is a start value for the library's own searches, never an answer. A
+// pure fluid has none there, and Newton's method fails on it.
+void calc_tsat(const Component& i, const double& P, double& Tsat, Error& ierr) {
+  find_tsat(i, P, is_pure() ? BelowLowest::searched : BelowLowest::refused, Tsat, ierr);
 }
 
 Result saturation_temperature(Component i, double P) {
   return memos[i].recall(P, [&] {
     Result T;
-    calc_tsat(i, P, T.value, T.error);
+    find_tsat(i, P, BelowLowest::searched, T.value, T.error);
     return T;
   });
 }

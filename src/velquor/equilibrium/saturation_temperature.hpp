@@ -18,11 +18,13 @@ extern SaturationTarget psatvars EXPORT_AS(psatvars_);
 
 }  // namespace block
 
-/// Tsat is not written when P is above PC.
+/// Tsat is not written when P is above PC (143) or, for a component of a mixture, below the
+/// saturation pressure at TMIN (107).
 void calc_tsat(const Component& i, const double& P, double& Tsat, Error& ierr)
     EXPORT_AS(calc_tsat_);
 
-/// `calc_tsat`, remembered for the length of a request.
+/// `calc_tsat`, remembered for the length of a request. Below the saturation pressure at TMIN it is
+/// the temperature at which what stands for the saturation pressure there has the value P.
 Result saturation_temperature(Component i, double P);
 
 /// Psat(T) - PTARGET; 0 on failure.

@@ -103,6 +103,12 @@ void calc_prange(const double& Pc, const double& Tc, const double& Psattmin, con
     ierr = error;
     return;
   }
+  for (const double x : {Pc, Tc, Psattmin, Tmin, a, b, w1, w2}) {
+    if (!std::isfinite(x)) {
+      ierr = Error::bad_input;
+      return;
+    }
+  }
   const PressureRange range = two_root_range({Pc, Tc, Psattmin, Tmin, w1, w2}, {a, b}, T);
   ierr = range.error;
   if (ierr == Error::too_few_sign_changes) return;
@@ -111,7 +117,9 @@ void calc_prange(const double& Pc, const double& Tc, const double& Psattmin, con
 }
 
 double detj(const double& P, Error& ierr) {
-  ierr = number_error(P, block::detjvars.T);
+  const auto [T, a, b] = block::detjvars;
+  ierr = number_error(P, T);
+  if (!failed(ierr) && !(std::isfinite(a) && std::isfinite(b))) ierr = Error::bad_input;
   return failed(ierr) ? 0 : discriminant(P);
 }
 

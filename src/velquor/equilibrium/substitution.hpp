@@ -29,4 +29,17 @@ Error settle(const Boundary& boundary, const MixingRule& rule, double P, const C
 /// The code of an iteration that has converged: it may have found the given phase a second time.
 Error judge_solution(const Boundary& boundary, const Composition& z, const Composition& w);
 
+/// What the routines say of a host's given T or P and composition z.
+inline Error given_error(double given, const Composition& z) {
+  const Error error = number_error(given);
+  return failed(error) ? error : composition_error(z);
+}
+
+/// The same, and of the sought T or P and the composition w that a substitution starts from.
+inline Error start_error(double given, const Composition& z, const Composition& w, double sought) {
+  Error error = given_error(given, z);
+  if (!failed(error)) error = number_error(sought);
+  return failed(error) ? error : start_composition_error(w);
+}
+
 }  // namespace velquor

@@ -7,6 +7,7 @@
 
 #include "orvalis/velquor.h"
 #include "support/abi.hpp"
+#include "velquor/error.hpp"
 
 namespace velquor {
 
@@ -129,6 +130,24 @@ inline void copy_components(const PerComponent& from, PerComponent& to) {
 inline void normalise(Composition& x) {
   const double total = sum(x);
   for (const Component i : components()) x[i] /= total;
+}
+
+/// What a routine says of a composition that a host hands it: 502 unless each component of the
+/// fluid has a mole fraction in [0, 1].
+inline Error composition_error(const Composition& x) {
+  for (const Component i : components()) {
+    if (!(x[i] >= 0 && x[i] <= 1)) return Error::bad_input;
+  }
+  return Error::none;
+}
+
+/// The same of the composition that an iteration starts from, which need not sum to 1: 502 unless
+/// each entry is finite and not negative.
+inline Error start_composition_error(const Composition& w) {
+  for (const Component i : components()) {
+    if (!(std::isfinite(w[i]) && w[i] >= 0)) return Error::bad_input;
+  }
+  return Error::none;
 }
 
 /// Gives both phases the composition of the whole fluid. Every state solver begins with this,

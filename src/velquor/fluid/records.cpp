@@ -93,6 +93,13 @@ bool are_valid(ActivityModel model, const ComponentRecords& records, const PairR
   return true;
 }
 
+bool are_fractions(const ComponentRecords& records, int count) {
+  for (const Component i : ComponentRange{count}) {
+    if (!(records[i].x >= 0 && records[i].x <= 1)) return false;
+  }
+  return true;
+}
+
 void store_components(ActivityModel model, const ComponentRecords& records, std::int16_t count) {
   fluid.T0 = reference_temperature;
   fluid.P0 = reference_pressure;

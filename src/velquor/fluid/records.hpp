@@ -17,6 +17,10 @@ constexpr double pascal_from_bar(double p) { return p * 1e5; }
 bool are_valid(ActivityModel model, const ComponentRecords& records, const PairRecords& pairs,
                int count);
 
+/// Whether each component that the fluid uses has a mole fraction in [0, 1]. Call after
+/// `are_valid`.
+bool are_fractions(const ComponentRecords& records, int count);
+
 /// Replaces the components and the reference state of the fluid.
 void store_components(ActivityModel model, const ComponentRecords& records, std::int16_t count);
 

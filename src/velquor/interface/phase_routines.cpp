@@ -50,6 +50,7 @@ void calc_allpropsmix(const double& T, const double& P, const Composition& x, co
                       double& v, double& h, double& s, double& u, double& cv, double& cp,
                       double& dPdT, double& dPdv, double& d2PdT2, double& d2Pdv2, double& d2PdvdT,
                       double& dcvdT, Error& ierr) {
+  if (ierr = composition_error(x); failed(ierr)) return;
   ierr = all_properties(Substance(x), phase, {T, P}, {v, h, s, u},
                         {cv, cp, dPdT, dPdv, d2PdT2, d2Pdv2, d2PdvdT, dcvdT});
 }
@@ -70,6 +71,7 @@ void calc_cfdpropsmix(const double& T, const double& P, const double& v, const d
                       const double& bm, const Composition& x, double& cv, double& cp, double& dPdT,
                       double& dPdv, double& d2PdT2, double& d2Pdv2, double& d2PdvdT, double& dcvdT,
                       Error& ierr) {
+  if (ierr = composition_error(x); failed(ierr)) return;
   ierr = derivative_properties(Substance(x), {am, bm}, {T, P, v},
                                {cv, cp, dPdT, dPdv, d2PdT2, d2Pdv2, d2PdvdT, dcvdT});
 }

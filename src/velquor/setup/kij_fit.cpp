@@ -42,8 +42,9 @@ Error fit_pair(int i, int j) {
 
 void calc_kij(Error& ierr) {
   ierr = Error::none;
-  for (int i = 1; i < fluid.NCOMP; ++i) {
-    for (int j = i + 1; j <= fluid.NCOMP; ++j) {
+  const int count = components().count;
+  for (int i = 1; i < count; ++i) {
+    for (int j = i + 1; j <= count; ++j) {
       const Error error = fit_pair(i, j);
       if (!failed(ierr)) ierr = error;
     }

@@ -91,6 +91,11 @@ void set_fluid(const ActivityModel& model, const ComponentRecords& comp, const P
     ierr = Error::bad_fluid;
     return;
   }
+  // Fractions that sum to 1 can still make no composition.
+  if (!are_fractions(comp, ncomp)) {
+    ierr = Error::mole_fraction_sum;
+    return;
+  }
   incomplete = true;
   store_components(model, comp, ncomp);
   ierr = complete_fluid(pair, tcmix, pcmix);

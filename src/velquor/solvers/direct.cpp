@@ -77,6 +77,9 @@ Error pure_tv(State& state) {
   // A saturated volume is that phase alone; so is every v where the two volumes are one.
   if (state.v <= liquid.v) return one_phase_at_volume(Phase::liquid, state);
   if (state.v >= vapour.v) return one_phase_at_volume(Phase::vapour, state);
+  if (const double q = volume_quality(state.v, liquid, vapour); is_saturated_phase(q)) {
+    return one_phase_at_volume(q >= 1 ? Phase::vapour : Phase::liquid, state);
+  }
 
   error = pure.fill_energies(parameters, liquid);
   if (!failed(error)) error = pure.fill_energies(parameters, vapour);

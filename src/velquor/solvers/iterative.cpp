@@ -67,6 +67,11 @@ Error subcritical_vp(State& state) {
   }
 
   const double v = state.v;
+  if (const double q = volume_quality(v, liquid, vapour); is_saturated_phase(q)) {
+    state = q >= 1 ? vapour : liquid;
+    state.v = v;
+    return Error::none;
+  }
   state = liquid;  // whose derivative slots stay
   state.v = v;
   return blend_at_volume(liquid, vapour, state);

@@ -26,12 +26,21 @@ inline Error blend_at_quality(const State& liquid, const State& vapour, double m
   return blend_energies(liquid, vapour, marker, state);
 }
 
+/// The vapour's share of a volume v between those of the saturated phases.
+inline double volume_quality(double v, const State& liquid, const State& vapour) {
+  // Next to the critical point the phases can be one and the same.
+  return vapour.v == liquid.v ? 0 : (v - liquid.v) / (vapour.v - liquid.v);
+}
+
+/// Whether the share of a volume between the saturated ones rounds to 0 or 1: the state is then
+/// that saturated phase alone, as a two-phase state has 0 < q < 1.
+inline bool is_saturated_phase(double q) { return q <= 0 || q >= 1; }
+
 /// The two-phase state of the given v, with cv = cp = 0.
 inline Error blend_at_volume(const State& liquid, const State& vapour, State& state) {
   state.T = liquid.T;
   state.P = liquid.P;
-  // Next to the critical point the phases can be one and the same.
-  state.q = vapour.v == liquid.v ? 0 : (state.v - liquid.v) / (vapour.v - liquid.v);
+  state.q = volume_quality(state.v, liquid, vapour);
   return blend_energies(liquid, vapour, 0, state);
 }
 
