@@ -1,5 +1,7 @@
 #include "gridova/table/text_records.hpp"
 
+#include <algorithm>
+
 #include "support/number_parse.hpp"
 
 namespace gridova {
@@ -13,6 +15,13 @@ constexpr int fixed_decimals = 14;
 double as_fixed_record(double value) {
   const auto field = support::exponent_field(value, fixed_width, fixed_decimals);
   return support::parse_real_field(field, fixed_decimals).value_or(value);
+}
+
+double as_free_record(double value) {
+  const support::NumberField field = support::free_field(value);
+  std::string_view number = field;
+  number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
+  return support::parse_real(number).value_or(value);
 }
 
 /// A text must stay on its line. If it has no word, the reader would take that of the next line, so

@@ -158,6 +158,9 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
       {9, " -Infinity 0", 10},
       {10, " NaN", 11},
       {14, lines[14].substr(0, 25) + "        Infinity" + lines[14].substr(49), 18},
+      {14, lines[14].substr(0, 169) + " Infinity" + lines[14].substr(193), 18},  // cv
+      {14, lines[14].substr(0, 217) + " Infinity" + lines[14].substr(241), 18},  // c
+      {zone + 21, std::string(14, ' ') + "Infinity" + lines[zone + 21].substr(22), zone + 22},
       {lines.size() - 1, " NaN" + lines.back().substr(25), lines.size()},
       {zone + 5, fixed.substr(1), zone + 6},                                   // cut short
       {zone + 5, fixed.substr(0, 22) + " " + fixed.substr(22), zone + 6},      // shifted
@@ -302,6 +305,66 @@ TEST_F(BinaryFile, HoldsTheZonesInFramedRecords) {
     EXPECT_THAT(prop("tv", "p", 351, 0.0123).error.text(), HasSubstr("no look-up table"));
     for (const int polynomials : {12, 13, 14}) records[polynomials].resize(cells * 32);
     EXPECT_TRUE(records_of(save("bl")) == records);
+  }
+}
+
+/// Each number that the current table answers to states all over a mesh, by every pair and also
+/// as mixtures, to the bit and with its error text.
+std::vector<std::string> every_answer(const std::vector<mesh_maker::Properties>& states) {
+  std::vector<std::string> answers;
+  const auto add = [&](const auto& numbers, const ErrorText& error) {
+    answers.push_back(std::string(reinterpret_cast<const char*>(&numbers), sizeof numbers) +
+                      error.text());
+  };
+  for (const mesh_maker::Properties& x : states) {
+    for (const std::string_view pair : pairs) {
+      const AllProps all = allprops(pair, x);
+      add(std::array{all.T, all.P, all.v, all.u, all.h, all.s, all.q, all.cv, all.dpdt, all.dpdv,
+                     all.alpha, all.beta, all.c2, all.d3udv3, all.eta, all.lambda},
+          all.error);
+    }
+    for (const auto& [pair, given] : {std::pair{"pq", x.P}, {"tq", x.T}}) {
+      for (const std::string_view name : {"v", "s", "h", "cp", "eta"}) {
+        const Property one = prop(pair, name, given, 0.4);
+        add(one.value, one.error);
+      }
+    }
+  }
+  return answers;
+}
+
+TEST_F(BinaryFile, AGeneratedTableAnswersAsOnceSavedAndLoaded) {
+  const TableSettings tables[] = {{.method = "bicubic1"},     {.method = "bicubic2"},
+                                  {.method = "biquadratic"},  {.method = "bilinear"},
+                                  {.type = "non-consistent"}, {.type = "non-consistent-shepard"}};
+  for (const bool three_zones : {false, true}) {
+    for (TableSettings table : tables) {
+      SCOPED_TRACE(std::string(table.type) + " " + std::string(table.method) +
+                   (three_zones ? ", three zones" : ""));
+      select_carbon_dioxide();
+      const auto block = mesh_maker::block_for(table.method);
+      const mesh_maker::Mesh mesh = three_zones ? mesh_maker::three_zones(small_dome, block)
+                                                : mesh_maker::one_zone(patch, block);
+      use_mesh(mesh);
+      table.file = "co2";
+      ASSERT_EQ(generate(table), no_errors);
+      const auto states = states_on(mesh, 40);
+      const auto generated = every_answer(states);
+      const auto generated_records = records_of(save("bc"));
+
+      use_mesh(mesh_maker::one_zone(patch));
+      ASSERT_EQ(generate({}, "methane"), no_errors);
+      ASSERT_EQ(use_table("co2"), no_errors);
+      EXPECT_TRUE(every_answer(states) == generated);
+      // The binary file holds the numbers of the zones exactly. After loading, a table has only
+      // the coefficients of its method, which come first.
+      const auto loaded_records = records_of(save("bc"));
+      ASSERT_EQ(loaded_records.size(), generated_records.size());
+      for (std::size_t r = 0; r < loaded_records.size(); ++r) {
+        EXPECT_TRUE(generated_records[r].substr(0, loaded_records[r].size()) == loaded_records[r])
+            << "record " << r + 1;
+      }
+    }
   }
 }
 
