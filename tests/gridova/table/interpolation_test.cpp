@@ -60,7 +60,9 @@ TEST_F(Interpolation, AStateIsAnsweredOrRefusedWhateverIsAsked) {
     }
     EXPECT_EQ(other_errors, 0) << example;
     EXPECT_EQ(other_values, 0) << example;
-    if (type == "non-consistent") EXPECT_GT(refused, 0) << "some states lie beside rows of nodes";
+    if (type == "non-consistent") {
+      EXPECT_GT(refused, 0) << "some states lie beside rows of nodes";
+    }
   }
 }
 
