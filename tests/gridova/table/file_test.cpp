@@ -1,15 +1,20 @@
 #include <sys/resource.h>
 
+#include <bit>
 #include <clocale>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <sstream>
 
 #include "gridova/modules/thermo.hpp"
 #include "gridova/modules/treegen.hpp"
 #include "gridova/settings.hpp"
 #include "gridova/table/fixture.hpp"
+#include "gridova/table/text_records.hpp"
+#include "support/number_field.hpp"
+#include "support/number_parse.hpp"
 
 namespace test {
 namespace {
@@ -176,6 +181,38 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
   }
   EXPECT_THAT(use_table(folder.path()), HasSubstr("cannot read"));
   EXPECT_EQ(answers(), before);
+}
+
+// A generated table holds each number as the file's writer writes it and its reader reads it back.
+TEST(TableRecords, HoldANumberAsItsFileDoes) {
+  std::mt19937_64 random(7);
+  std::vector<double> numbers = {0.0,
+                                 -0.0,
+                                 0.1,
+                                 std::nextafter(0.1, 0.0),
+                                 1e15,
+                                 std::nextafter(1e15, 0.0),
+                                 9.999999999999999e14,
+                                 -123.456};
+  while (numbers.size() < 300000) {
+    const double x = std::bit_cast<double>(random());
+    if (std::isfinite(x)) numbers.push_back(x);
+  }
+  const auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  };
+  int checked = 0;
+  for (const double x : numbers) {
+    const auto fixed = support::parse_real_field(support::exponent_field(x, 22, 14), 14);
+    const support::NumberField field = support::free_field(x);
+    const std::string_view text = field;
+    const auto free = support::parse_real(text.substr(text.find_first_not_of(' ')));
+    if (!fixed || !free) continue;  // too small for the reader
+    ++checked;
+    ASSERT_TRUE(same(gridova::as_fixed_record(x), *fixed)) << std::hexfloat << x;
+    ASSERT_TRUE(same(gridova::as_free_record(x), *free)) << std::hexfloat << x;
+  }
+  EXPECT_GT(checked, 290000);
 }
 
 /// Files may grow so far while it lives.
