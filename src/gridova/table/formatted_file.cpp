@@ -100,11 +100,6 @@ void hold_as_stored(Table& table) {
   TextRounder file;
   header_records(file, table);
   body_records(file, table, coefficient_count(energy_basis(table.method)), table.mfac);
-  for (ZoneLists& lists : table.ptc) {
-    for (NodeList& node : lists.nodes) {
-      for (double& value : node) value = as_fixed_record(value);
-    }
-  }
 }
 
 Table read_formatted_table(const Settings& settings) {

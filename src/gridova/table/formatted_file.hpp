@@ -11,8 +11,8 @@ namespace gridova {
 void write_formatted_table(const std::string& path, const Table& table, std::size_t coefficients,
                            const Ranges& mfac);
 
-/// Rounds every number of a table as its file holds it, and the node lists of a consistent table as
-/// those of another type. Then the table answers as it will once saved and loaded.
+/// Rounds every number that the file of a table holds as it holds it. Then the table answers as it
+/// will once saved and loaded.
 void hold_as_stored(Table& table);
 
 /// The table of the file that the settings name, without its trees. Its settings are these, with
