@@ -33,9 +33,15 @@ void add_steps(std::vector<double>& temperatures, double from, double to, int co
   for (int i = 0; i < count; ++i) temperatures.push_back(from + i * ((to - from) / count));
 }
 
+/// What is not finite, such as a heat capacity at the critical point, is the undefined value.
 SaturatedState saturated(const NodeState& n) {
-  return {n.P,    n.T,   n.v,   n.d,   n.h,   n.s,    n.u,     n.cv,    n.cp,    n.c,   n.alpha,
-          n.beta, n.chi, n.phi, n.ksi, n.psi, n.zeta, n.theta, n.kappa, n.gamma, n.eta, n.lambda};
+  SaturatedState state{n.P,    n.T,     n.v,     n.d,     n.h,   n.s,     n.u,   n.cv,
+                       n.cp,   n.c,     n.alpha, n.beta,  n.chi, n.phi,   n.ksi, n.psi,
+                       n.zeta, n.theta, n.kappa, n.gamma, n.eta, n.lambda};
+  for (const auto field : saturated_fields) {
+    if (!std::isfinite(state.*field)) state.*field = support::undefined;
+  }
+  return state;
 }
 
 SaturatedState refused(double T) {
@@ -44,7 +50,7 @@ SaturatedState refused(double T) {
   return state;
 }
 
-/// A state that is not finite counts as refused; other properties may be infinite.
+/// A state that is not finite counts as refused.
 MaybeFailure check_finite(const NodeState& x) {
   for (const double value : {x.P, x.T, x.v, x.d, x.h, x.s, x.u}) {
     if (!std::isfinite(value)) return Failure("Gridova: the host's saturated state is not finite");

@@ -1,6 +1,7 @@
 // A record is a 4-byte count, that many bytes, and the count again. All is little-endian.
 #include "gridova/table/binary_file.hpp"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -27,6 +28,7 @@ void in_storage_order(MatrixShape shape, Action action) {
 class BinaryWriter {
  public:
   static constexpr bool reads = false;
+  static constexpr bool stores = false;
 
   explicit BinaryWriter(std::FILE* stream) : stream_(stream) {}
 
@@ -75,6 +77,7 @@ class BinaryWriter {
 class BinaryReader {
  public:
   static constexpr bool reads = true;
+  static constexpr bool stores = true;
 
   BinaryReader(std::string_view path, std::string_view bytes) : path_(path), unread_(bytes) {}
 
@@ -93,7 +96,11 @@ class BinaryReader {
   template <class At>
   void matrix(MatrixShape shape, At at) {
     begin_record();
-    in_storage_order(shape, [&](std::size_t row, std::size_t column) { take(at(row, column)); });
+    in_storage_order(shape, [&](std::size_t row, std::size_t column) {
+      double& value = at(row, column);
+      take(value);
+      if (shape.must_be_finite(column) && !std::isfinite(value)) fail("a number is not finite");
+    });
   }
 
   std::size_t bytes_left() const { return unread_.size(); }

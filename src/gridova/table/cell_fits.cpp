@@ -104,10 +104,13 @@ std::optional<Coefficients> fit_energy(Method method, const Stencil& stencil) {
                        });
 }
 
-/// A property in (v, u). Where the host has none, the polynomial is the undefined value.
+/// A property in (v, u). Where the host has none, or none that is finite, the polynomial is the
+/// undefined value.
 std::optional<Coefficients> fit_transport(Method method, const Stencil& stencil,
                                           double NodeState::*property) {
-  const auto lacks_it = [&](const NodeState* node) { return node->*property == undefined; };
+  const auto lacks_it = [&](const NodeState* node) {
+    return node->*property == undefined || !std::isfinite(node->*property);
+  };
   if (std::any_of(stencil.all().begin(), stencil.all().end(), lacks_it)) {
     return Coefficients{undefined};
   }

@@ -6,10 +6,6 @@
 namespace gridova {
 namespace {
 
-Failure unsupported_type(const Settings& settings) {
-  return Failure(" Gridova: Table type \"", settings.table_type.trimmed(), "\" not supported....");
-}
-
 std::string_view pair_name(TableType type, std::string_view inputspec) {
   const std::string_view name = inputspec.substr(0, 2);
   return type == TableType::bicubic && (name == "PT" || name == "pT") ? "pt" : name;
@@ -57,7 +53,7 @@ MaybeFailure evaluate(const Request& request, Answer& answer) {
   const auto type = table.complete ? table.type : parse_table_type(settings.table_type.padded());
   if (type) return evaluate(table, {*type}, request, answer);
   if (!table.complete && settings.table_type == unset_text<32>()) return no_table();
-  return unsupported_type(settings);
+  return unsupported_type(settings.table_type.padded());
 }
 
 }  // namespace gridova

@@ -7,7 +7,8 @@
 //     file.list(values)           one record of all values of a container
 //     file.matrix(shape, at)      the reals at(row, column)
 //
-// A file that reads also has `bytes_left()` and `fail(problem)`.
+// A file that reads also has `bytes_left()` and `fail(problem)`. One that stores puts what it has
+// read, or rounded, in the place of the table's values.
 #pragma once
 
 #include <array>
@@ -28,6 +29,10 @@ struct MatrixShape {
   std::size_t columns;
   std::size_t per_line;    ///< in the formatted file, where each row begins a line
   bool by_column = false;  ///< in the binary file
+  /// A reader fails where a number is not finite, except in these columns, which nothing uses.
+  std::uint64_t unused_columns = 0;
+
+  bool must_be_finite(std::size_t column) const { return !(unused_columns >> column & 1); }
 };
 
 /// The number of coefficients that "bc", "bq" or "bl" stands for; 0 for any other code.
@@ -36,9 +41,9 @@ std::size_t coefficients_of_code(std::string_view code);
 /// Describes a zone whose counts have been read, if diagnostic lines are on.
 void trace_zone(std::size_t z, const MeshZone& zone, std::size_t coefficients);
 
-/// P, T, v, d, h, s and u of both phases are finite, as those of a node; a host may well give an
-/// infinite cp.
-bool has_finite_state(const SatPoint& point);
+/// Every property of both phases is finite. What the host did not give as a finite number is held
+/// as the undefined value.
+bool is_finite(const SatPoint& point);
 
 /// Throws `TableError` unless a file can hold the table so that it reads back the same.
 void require_storable(const Table& table);
@@ -115,8 +120,9 @@ void node_records(File& file, AnyTable& table, std::size_t z) {
           return lists.pxy.coordinate(plane, row % nodes, row / nodes);
         });
   } else {
+    constexpr std::uint64_t empty_slots = 0b11ULL << (slot::q + 1);
     file.matrix(
-        {.rows = nodes, .columns = slot::sigma, .per_line = 24},
+        {.rows = nodes, .columns = slot::sigma, .per_line = 24, .unused_columns = empty_slots},
         [&](std::size_t node, std::size_t i) -> auto& { return lists.nodes[node][i]; });
   }
 }
@@ -167,7 +173,7 @@ void ranges_record(File& file, AnyRanges& mfac) {
   auto values = std::bit_cast<std::array<double, 2 * variable_count>>(mfac);
   file.list(values);
   for (const double value : values) require_finite(file, value);
-  if constexpr (File::reads) mfac = std::bit_cast<Ranges>(values);
+  if constexpr (File::stores) mfac = std::bit_cast<Ranges>(values);
 }
 
 }  // namespace gridova

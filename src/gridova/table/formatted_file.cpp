@@ -42,9 +42,9 @@ void saturation_records(File& file, Line& line) {
   for (auto& point : line.sat) {
     auto values = std::bit_cast<std::array<double, saturation_values>>(point);
     file.list(values);
+    if constexpr (File::stores) point = std::bit_cast<SatPoint>(values);
     if constexpr (File::reads) {
-      point = std::bit_cast<SatPoint>(values);
-      if (!has_finite_state(point)) file.fail("a saturated state is not finite");
+      if (!is_finite(point)) file.fail("a saturated state is not finite");
     }
   }
 }
@@ -94,6 +94,12 @@ void write_formatted_table(const std::string& path, const Table& table, std::siz
     header_records(file, table);
     body_records(file, table, coefficients, mfac);
   });
+}
+
+void hold_as_stored(Table& table) {
+  TextRounder file;
+  header_records(file, table);
+  body_records(file, table, coefficient_count(energy_basis(table.method)), table.mfac);
 }
 
 Table read_formatted_table(const Settings& settings) {

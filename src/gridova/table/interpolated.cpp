@@ -5,7 +5,6 @@
 
 #include "gridova/cell/fit.hpp"
 #include "gridova/saturation/states.hpp"
-#include "gridova/table/text_records.hpp"
 #include "gridova/tree/kd_search.hpp"
 
 namespace gridova {
@@ -34,13 +33,10 @@ std::optional<Neighbourhood> neighbourhood_in(const Table& table, std::size_t zo
   const auto centre = nearest_point(*table.ptc[zone].trees[index_of(pair)], position);
   if (!centre) return std::nullopt;
 
-  // Where the node's state puts it in the mesh plane, by the maps of the zone. Which neighbours it
-  // has can turn on the last digits, so its state is taken as the table file holds it: a loaded
-  // table then answers as the generated one.
+  // Where the node's state puts it in the mesh plane, by the maps of the zone.
   const MeshZone& mesh = table.msh[zone];
   const NodeList& node = table.ptc[zone].nodes[centre->index()];
-  const Point xy{mesh.xmap.coordinate(as_fixed_record(node[slot::v])),
-                 mesh.ymap.coordinate(as_fixed_record(node[slot::T]))};
+  const Point xy{mesh.xmap.coordinate(node[slot::v]), mesh.ymap.coordinate(node[slot::T])};
   std::array<KdMatch, 1 + neighbour_count> matches;
   if (nearest_points(*table.itree[zone], xy, matches).size() < matches.size()) return std::nullopt;
 
@@ -83,6 +79,8 @@ Values values_around(const Table& table, const Neighbourhood& around, Slot slot)
   return values;
 }
 
+bool is_logarithmic(Slot slot) { return slot == slot::P || slot == slot::v; }
+
 /// Neighbours that lie in a row or two do not hold a polynomial down beside them.
 bool is_near_values(double value, const Values& values) {
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
@@ -91,23 +89,39 @@ bool is_near_values(double value, const Values& values) {
   return !(value < *low - allowed || value > *high + allowed);
 }
 
-/// A property that the host did not have at one of the neighbours is undefined.
+/// P and v are listed as logarithms, and a small error of a logarithm is a large one of P or v.
+/// So they are judged by themselves, which bounds them from above, and by their reciprocals, which
+/// bounds them from below.
+bool is_near_values(Slot slot, double value, const Values& values) {
+  if (!is_logarithmic(slot)) return is_near_values(value, values);
+  Values powers, reciprocals;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    powers[i] = std::pow(10.0, values[i]);
+    reciprocals[i] = std::pow(10.0, -values[i]);
+  }
+  return is_near_values(std::pow(10.0, value), powers) &&
+         is_near_values(std::pow(10.0, -value), reciprocals);
+}
+
+/// Every property that is interpolated at all is judged, whichever the host wants, so that a state
+/// is answered or refused whatever is asked of it. A property that the host did not have at one of
+/// the neighbours is undefined.
 template <class Interpolate>
-MaybeFailure set_properties(const Table& table, const Neighbourhood& around, Mask wanted,
-                            Interpolate interpolate, Answer& answer) {
+MaybeFailure set_properties(const Table& table, const Neighbourhood& around, Mask judged,
+                            Mask wanted, Interpolate interpolate, Answer& answer) {
   for (std::size_t i = 0; i < slot::count; ++i) {
-    if (!wanted[i]) continue;
+    if (!judged[i]) continue;
     const auto slot = static_cast<Slot>(i);
     const Values values = values_around(table, around, slot);
     if (std::find(values.begin(), values.end(), support::undefined) != values.end()) {
-      answer.set(slot, support::undefined);
+      if (wanted[i]) answer.set(slot, support::undefined);
       continue;
     }
     const double value = interpolate(values);
-    if (!is_near_values(value, values)) {
+    if (!is_near_values(slot, value, values)) {
       return Failure("Gridova: the result lies far outside the values of its nodes...");
     }
-    answer.set(slot, slot == slot::P || slot == slot::v ? std::pow(10.0, value) : value);
+    if (wanted[i]) answer.set(slot, is_logarithmic(slot) ? std::pow(10.0, value) : value);
   }
   return std::nullopt;
 }
@@ -181,13 +195,17 @@ MaybeFailure answer_by_interpolation(const Table& table, const ZoneOrder& zones,
   answer.set(input.second_slot(), input.values.y);
   answer.set(slot::sigma, support::undefined);
 
-  wanted &= interpolated_slots & ~answer.copied;
+  // A mixture of two phases has the v and s of the saturation step.
+  const Mask given = answer.copied | (input.along ? mask_of(slot::v, slot::s) : Mask());
+  const Mask judged = interpolated_slots & ~given;
+  wanted &= judged;
   if (type == TableType::shepard) {
-    return set_properties(table, around, wanted, shepard_interpolation(around), answer);
+    // A weighted mean lies within its values, so that only those wanted need be found.
+    return set_properties(table, around, wanted, wanted, shepard_interpolation(around), answer);
   }
   const auto bicubic = bicubic_interpolation(table, around, input.pair, values);
   if (!bicubic) return Failure("Gridova: the fit through the neighbours failed...");
-  return set_properties(table, around, wanted, *bicubic, answer);
+  return set_properties(table, around, judged, wanted, *bicubic, answer);
 }
 
 }  // namespace gridova

@@ -31,12 +31,26 @@ void index_zone(const Table& table, std::size_t z, ZoneLists& lists) {
   lists.guides = guide_cells(zone, table.mfac, static_cast<std::size_t>(table.msh[z].nel));
 }
 
+/// The trees of a table whose numbers are all in place. A consistent table has the places of its
+/// nodes in the planes; another type finds them from its node lists.
+void index_table(Table& table, bool traced) {
+  table.itree = build_mesh_trees(table.msh);
+  for (std::size_t z = 0; z < table.ptc.size(); ++z) {
+    if (traced) trace(" Building table tree for zone ", static_cast<std::int32_t>(z + 1));
+    ZoneLists& lists = table.ptc[z];
+    if (table.type != TableType::consistent) {
+      lists.pxy = place_nodes(lists.nodes, table.mfac, table.is_twophase[z]);
+    }
+    index_zone(table, z, lists);
+  }
+  table.complete = true;
+}
+
 ZoneLists make_lists(const Table& table, std::size_t z, std::span<const NodeState> states) {
   ZoneLists lists;
   fit_cells(table.method, z, table.msh[z], *table.itree[z], states, lists);
   lists.nodes = list_nodes(states);
   lists.pxy = place_nodes(lists.nodes, table.mfac, table.is_twophase[z]);
-  index_zone(table, z, lists);
   return lists;
 }
 
@@ -46,6 +60,8 @@ Table generate_table(const Settings& settings) {
   Table table;
   table.settings = settings;
   table.type = parse_table_type(settings.table_type.padded());
+  if (!table.type)
+    throw TableError(std::string(unsupported_type(settings.table_type.padded()).text()));
   name_after_sampled_fluid(table.settings);
 
   const NodeStates states = sample_host(table);
@@ -58,12 +74,14 @@ Table generate_table(const Settings& settings) {
   for (std::size_t z = 0; z < states.size(); ++z) {
     table.ptc.push_back(make_lists(table, z, states[z]));
   }
-  table.complete = true;
 
   const std::string path(settings.tabfile.trimmed());
   if (path.size() > 1) {
     write_formatted_table(path, table, coefficient_count(energy_basis(table.method)), table.mfac);
   }
+  // What the file holds, whether or not there is one: the table answers as it will once loaded.
+  hold_as_stored(table);
+  index_table(table, false);
   return table;
 }
 
@@ -72,17 +90,8 @@ Table load_table(const Settings& settings) {
   Table table = read_formatted_table(settings);
   trace(" Look-up table read!");
 
-  table.itree = build_mesh_trees(table.msh);
-  for (std::size_t z = 0; z < table.ptc.size(); ++z) {
-    trace(" Building table tree for zone ", static_cast<std::int32_t>(z + 1));
-    ZoneLists& lists = table.ptc[z];
-    if (table.type != TableType::consistent) {
-      lists.pxy = place_nodes(lists.nodes, table.mfac, table.is_twophase[z]);
-    }
-    index_zone(table, z, lists);
-  }
+  index_table(table, true);
   trace(" Table trees build!");
-  table.complete = true;
   return table;
 }
 

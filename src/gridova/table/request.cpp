@@ -38,15 +38,19 @@ MaybeFailure Answer::vet() {
   for (const Slot slot : {slot::T, slot::P, slot::v, slot::u, slot::h, slot::s}) {
     if (!std::isfinite(values_[slot])) return Failure("Gridova: the result is not finite...");
   }
-  // Nearly always none is: one pass, two at a time, tells.
+  // Nearly always all are finite: one pass, two at a time, tells. x - x is a number only for a
+  // finite x.
   static_assert(slot::count % 2 == 1);
-  support::LaneMask some_nan{};
+  support::LaneMask some_not_finite{};
   for (std::size_t k = 0; k + 1 < slot::count; k += 2) {
     const support::Lanes two = support::lanes_at(&values_[k]);
-    some_nan |= two != two;
+    const support::Lanes zero = two - two;
+    some_not_finite |= zero != zero;
   }
-  if (!(some_nan[0] | some_nan[1]) && !std::isnan(values_.back())) return std::nullopt;
-  for (double& value : values_) value = std::isnan(value) ? support::undefined : value;
+  if (!(some_not_finite[0] | some_not_finite[1]) && std::isfinite(values_.back())) {
+    return std::nullopt;
+  }
+  for (double& value : values_) value = std::isfinite(value) ? value : support::undefined;
   return std::nullopt;
 }
 

@@ -72,7 +72,7 @@ class Answer {
     copied = {};
   }
 
-  /// Fails unless T, P, v, u, h and s are finite. Any other property that is not a number becomes
+  /// Fails unless T, P, v, u, h and s are finite. Any other property that is not finite becomes
   /// the undefined value.
   [[nodiscard]] MaybeFailure vet();
 

@@ -98,6 +98,20 @@ NodeStates sample_nodes(const Mesh& mesh, Place critical) {
   return states;
 }
 
+/// A zone has one phase, or two, by its middle node. Where the host says that others lie in two
+/// phases although that node does not, the zone answers them as one phase: the report says so.
+void report_mixed_zones(const Table& table, const NodeStates& states) {
+  for (std::size_t z = 0; z < states.size(); ++z) {
+    if (table.is_twophase[z]) continue;
+    const auto wet = std::count_if(states[z].begin(), states[z].end(),
+                                   [](const NodeState& node) { return 0 < node.q && node.q < 1; });
+    if (wet == 0) continue;
+    write_line(stdout, " Zone", support::integer_field(static_cast<std::int64_t>(z + 1), 2), ": ",
+               std::to_string(wet), " of ", std::to_string(states[z].size()),
+               " nodes lie in two phases, but the zone has one");
+  }
+}
+
 /// One zone of one phase answers nearly every request without the line, so there it may have gaps.
 SaturationLine sample_saturation(const Table& table) {
   SampledLine sampled = sample_line(table.constants, table.settings.y_min, table.settings.y_max);
@@ -122,6 +136,7 @@ NodeStates sample_host(Table& table) {
   const double tcr = table.constants.tcr;
   const Place critical{tcr, host.specific_volume(table.constants.pcr, tcr)};
   NodeStates states = sample_nodes(table.msh, critical);
+  report_mixed_zones(table, states);
   table.saturation = sample_saturation(table);
   host.close();
   return states;

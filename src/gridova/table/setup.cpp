@@ -12,8 +12,9 @@ namespace {
 enum class Waiting { nothing, fluid, table };
 
 /// How the last attempt at a table ended. After a failure, the same fluid counts as a new one; if
-/// that fluid started the generation, it starts it again.
-enum class Attempt { succeeded, failed, failed_on_fluid };
+/// that fluid started the generation, it starts it again. If table settings started it, the fluid
+/// waits for the next ones.
+enum class Attempt { succeeded, failed, failed_on_fluid, failed_on_table };
 
 constinit Waiting waiting = Waiting::nothing;
 constinit Attempt last_attempt = Attempt::succeeded;
@@ -97,7 +98,9 @@ bool set_fluid_old(const FluidSpecification& fluid) {
 bool table_settings_stored() {
   given_table_settings = current_settings();
   if (!completes_pair(Waiting::table)) return false;
-  generate_current_table();
+  waiting = Waiting::fluid;  // until the generation succeeds
+  attempt(generate_table, Attempt::failed_on_table);
+  waiting = Waiting::nothing;
   return true;
 }
 

@@ -1,5 +1,10 @@
 #include "gridova/table/text_records.hpp"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
 #include "support/number_parse.hpp"
 
 namespace gridova {
@@ -8,11 +13,28 @@ namespace {
 constexpr int fixed_width = 22;
 constexpr int fixed_decimals = 14;
 
+/// What a record makes of a number with so many significant digits: the nearest double to its
+/// decimal rounding, as the writer rounds and the reader reads it. The writer drops the sign of a
+/// zero. This is the writer's and the reader's arithmetic without their fields.
+double as_written(double value, int digits) {
+  if (value == 0) return 0;
+  if (!std::isfinite(value)) return value;
+  std::array<char, 40> text;
+  const char* const end = std::to_chars(text.data(), text.data() + text.size(), value,
+                                        std::chars_format::scientific, digits - 1)
+                              .ptr;
+  double read = value;
+  std::from_chars(text.data(), end, read);
+  return read;
+}
+
 }  // namespace
 
-double as_fixed_record(double value) {
-  const auto field = support::exponent_field(value, fixed_width, fixed_decimals);
-  return support::parse_real_field(field, fixed_decimals).value_or(value);
+double as_fixed_record(double value) { return as_written(value, fixed_decimals); }
+
+double as_free_record(double value) {
+  const double magnitude = std::abs(value);
+  return as_written(value, magnitude >= 0.1 && magnitude < 1e15 ? 15 : 16);
 }
 
 /// A text must stay on its line. If it has no word, the reader would take that of the next line, so

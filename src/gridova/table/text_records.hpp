@@ -1,6 +1,7 @@
 // The records of the formatted table file: free-layout ones, and matrices in fixed columns.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -14,9 +15,13 @@ namespace gridova {
 /// A number as a fixed-format record holds it, to 14 digits.
 double as_fixed_record(double value);
 
+/// A number as a free-layout record holds it, to 15 or 16 digits.
+double as_free_record(double value);
+
 class TextWriter {
  public:
   static constexpr bool reads = false;
+  static constexpr bool stores = false;
 
   explicit TextWriter(std::FILE* stream) : stream_(stream) {}
 
@@ -67,6 +72,7 @@ class TextWriter {
 class TextReader : public support::RecordReader {
  public:
   static constexpr bool reads = true;
+  static constexpr bool stores = true;
 
   using RecordReader::RecordReader;
 
@@ -91,7 +97,9 @@ class TextReader : public support::RecordReader {
           require_blank(rest);
           rest = line();
         }
-        at(row, column) = take_fixed(rest);
+        const double value = take_fixed(rest);
+        if (shape.must_be_finite(column) && !std::isfinite(value)) fail("a number is not finite");
+        at(row, column) = value;
       }
     }
     require_blank(rest);
@@ -112,6 +120,39 @@ class TextReader : public support::RecordReader {
 
   /// What follows the last field of a line, where a shifted number would have left something.
   void require_blank(std::string_view rest) const;
+};
+
+/// Rounds each number in place as a file would hold it, written and read back. Nothing else
+/// changes, and nothing is checked.
+class TextRounder {
+ public:
+  static constexpr bool reads = false;
+  static constexpr bool stores = true;
+
+  template <class... Values>
+  void record(Values&... values) {
+    (round(values), ...);
+  }
+
+  template <class Values>
+  void list(Values& values) {
+    for (auto& value : values) round(value);
+  }
+
+  template <class At>
+  void matrix(MatrixShape shape, At at) {
+    for (std::size_t row = 0; row < shape.rows; ++row) {
+      for (std::size_t column = 0; column < shape.columns; ++column) {
+        double& value = at(row, column);
+        value = as_fixed_record(value);
+      }
+    }
+  }
+
+ private:
+  static void round(double& value) { value = as_free_record(value); }
+  template <class Other>
+  static void round(Other&) {}
 };
 
 }  // namespace gridova

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "gridova/failure.hpp"
 #include "support/text.hpp"
 
 namespace gridova {
@@ -20,6 +21,10 @@ constexpr std::optional<TableType> parse_table_type(std::string_view name) {
   if (name == "non-consistent") return TableType::bicubic;
   if (name == "non-consistent-shepard") return TableType::shepard;
   return std::nullopt;
+}
+
+inline Failure unsupported_type(std::string_view name) {
+  return Failure(" Gridova: Table type \"", support::trimmed(name), "\" not supported....");
 }
 
 }  // namespace gridova

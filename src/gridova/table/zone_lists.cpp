@@ -1,5 +1,7 @@
 #include "gridova/table/zone_lists.hpp"
 
+#include <cmath>
+
 namespace gridova {
 
 NodeList in_slots(const NodeState& n) {
@@ -16,6 +18,7 @@ std::vector<NodeList> list_nodes(std::span<const NodeState> states) {
     NodeList& node = nodes.emplace_back(in_slots(state));
     node[slot::P] = to_listed(Variable::P, state.P);
     node[slot::v] = to_listed(Variable::v, state.v);
+    for (double& value : node) value = std::isfinite(value) ? value : support::undefined;
   }
   return nodes;
 }

@@ -11,7 +11,8 @@ namespace gridova {
 /// The properties of a state in the order of the slots, each as it stands.
 NodeList in_slots(const NodeState& state);
 
-/// The same for physical states, with P and v as logarithms.
+/// The same for physical states, with P and v as logarithms. What is not finite, such as a heat
+/// capacity at the critical point, is the undefined value.
 std::vector<NodeList> list_nodes(std::span<const NodeState> states);
 
 /// Where listed nodes lie in the unit square of each pair.

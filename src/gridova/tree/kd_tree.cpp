@@ -119,7 +119,8 @@ void branch(KdTree& tree, KdNode& node, Cut cut, int depth) {
   node.right = build_at_depth(tree, node.first + cut.left_count, node.last, &node, depth + 1);
   node.left_cut_value = node.left->box[cut.coordinate].upper;
   node.right_cut_value = node.right->box[cut.coordinate].lower;
-  node.cut_value = 0.5 * (node.left_cut_value + node.right_cut_value);
+  // Halfway, also where the sum of two large coordinates would overflow.
+  node.cut_value = std::midpoint(node.left_cut_value, node.right_cut_value);
   for (int k = 0; k < tree.points.dimension; ++k) {
     node.box[k] = {std::min(node.left->box[k].lower, node.right->box[k].lower),
                    std::max(node.left->box[k].upper, node.right->box[k].upper)};

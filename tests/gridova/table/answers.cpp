@@ -1,5 +1,6 @@
 // gridova_answers write FILE REGION METHOD TYPE COUNT PAIR...: writes the answers of the table that
-// this build generates, for a later build to be held against.
+// this build generates, for a later build to be held against. "write-loaded" writes those of the
+// same table once saved and loaded.
 // gridova_answers compare FILE: asks the same of this build, and tells how far its answers lie
 // from those in the file. It fails if any number lies further than 1e-10 relative, or any error
 // text differs.
@@ -17,7 +18,7 @@ constexpr double tolerance = 1e-10;
 
 int usage() {
   std::fprintf(stderr,
-               "usage: gridova_answers write FILE REGION METHOD TYPE COUNT PAIR...\n"
+               "usage: gridova_answers write|write-loaded FILE REGION METHOD TYPE COUNT PAIR...\n"
                "       gridova_answers compare FILE\n");
   return 2;
 }
@@ -65,8 +66,9 @@ int compare(const std::string& path) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string_view(argv[1]) == "compare") return compare(argv[2]);
-  if (argc < 8 || std::string_view(argv[1]) != "write") return usage();
-  test::AnswerSet set{argv[3], argv[4], argv[5], std::atoi(argv[6]), {}};
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  if (argc < 8 || (mode != "write" && mode != "write-loaded")) return usage();
+  test::AnswerSet set{argv[3], argv[4], argv[5], std::atoi(argv[6]), {}, mode == "write-loaded"};
   for (int k = 7; k < argc; ++k) set.pairs.emplace_back(argv[k]);
   if (set.count <= 0) return usage();
   return write(argv[2], set);

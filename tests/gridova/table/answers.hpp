@@ -31,9 +31,11 @@ struct AnswerSet {
   std::string type = "consistent";
   int count = 0;                   ///< states
   std::vector<std::string> pairs;  ///< each state is asked by each of these
+  bool loaded = false;             ///< the table answers once saved and loaded
 
   std::string header() const {
-    std::string line = "table " + region + " " + method + " " + type + " " + std::to_string(count);
+    std::string line = std::string(loaded ? "loaded-table " : "table ") + region + " " + method +
+                       " " + type + " " + std::to_string(count);
     for (const auto& pair : pairs) line += " " + pair;
     return line;
   }
@@ -42,7 +44,8 @@ struct AnswerSet {
     std::istringstream words(line);
     std::string word;
     AnswerSet set;
-    if (!(words >> word) || word != "table") return std::nullopt;
+    if (!(words >> word) || (word != "table" && word != "loaded-table")) return std::nullopt;
+    set.loaded = word == "loaded-table";
     if (!(words >> set.region >> set.method >> set.type >> set.count)) return std::nullopt;
     while (words >> word) set.pairs.push_back(word);
     return set;
@@ -64,7 +67,9 @@ inline void generate_table(const AnswerSet& set) {
                                                 : mesh_maker::one_zone(gas_region, block),
                     GRIDOVA_DEFAULT_MESH);
   const Silence silence;
-  generate({.type = set.type, .method = set.method});
+  constexpr std::string_view file = "answers.gdv";
+  generate({.file = set.loaded ? file : "", .type = set.type, .method = set.method});
+  if (set.loaded) use_table(file);
 }
 
 inline std::vector<mesh_maker::Properties> states_of(const AnswerSet& set) {

@@ -8,10 +8,12 @@
 namespace {
 
 // Faster requests must find the same cells and solve them the same way, inside the table and far
-// around it. The files hold answers of the library as it was before its requests were made faster,
-// written by gridova_answers.
+// around it, in three zones and between nodes. The files hold answers of an earlier build, written
+// by gridova_answers; those of a generated table are those that it gives once saved and loaded.
 TEST(Answers, StayThoseThatTheTableGaveBefore) {
-  for (const char* path : {GRIDOVA_ANSWERS "/answers.txt", GRIDOVA_ANSWERS "/answers_beyond.txt"}) {
+  for (const char* path : {GRIDOVA_ANSWERS "/answers.txt", GRIDOVA_ANSWERS "/answers_beyond.txt",
+                           GRIDOVA_ANSWERS "/answers_three_zones.txt",
+                           GRIDOVA_ANSWERS "/answers_non_consistent.txt"}) {
     SCOPED_TRACE(path);
     std::ifstream file(path);
     std::string line;

@@ -1,15 +1,20 @@
 #include <sys/resource.h>
 
+#include <bit>
 #include <clocale>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <sstream>
 
 #include "gridova/modules/thermo.hpp"
 #include "gridova/modules/treegen.hpp"
 #include "gridova/settings.hpp"
 #include "gridova/table/fixture.hpp"
+#include "gridova/table/text_records.hpp"
+#include "support/number_field.hpp"
+#include "support/number_parse.hpp"
 
 namespace test {
 namespace {
@@ -158,6 +163,9 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
       {9, " -Infinity 0", 10},
       {10, " NaN", 11},
       {14, lines[14].substr(0, 25) + "        Infinity" + lines[14].substr(49), 18},
+      {14, lines[14].substr(0, 169) + " Infinity" + lines[14].substr(193), 18},  // cv
+      {14, lines[14].substr(0, 217) + " Infinity" + lines[14].substr(241), 18},  // c
+      {zone + 21, std::string(14, ' ') + "Infinity" + lines[zone + 21].substr(22), zone + 22},
       {lines.size() - 1, " NaN" + lines.back().substr(25), lines.size()},
       {zone + 5, fixed.substr(1), zone + 6},                                   // cut short
       {zone + 5, fixed.substr(0, 22) + " " + fixed.substr(22), zone + 6},      // shifted
@@ -173,6 +181,38 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
   }
   EXPECT_THAT(use_table(folder.path()), HasSubstr("cannot read"));
   EXPECT_EQ(answers(), before);
+}
+
+// A generated table holds each number as the file's writer writes it and its reader reads it back.
+TEST(TableRecords, HoldANumberAsItsFileDoes) {
+  std::mt19937_64 random(7);
+  std::vector<double> numbers = {0.0,
+                                 -0.0,
+                                 0.1,
+                                 std::nextafter(0.1, 0.0),
+                                 1e15,
+                                 std::nextafter(1e15, 0.0),
+                                 9.999999999999999e14,
+                                 -123.456};
+  while (numbers.size() < 300000) {
+    const double x = std::bit_cast<double>(random());
+    if (std::isfinite(x)) numbers.push_back(x);
+  }
+  const auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  };
+  int checked = 0;
+  for (const double x : numbers) {
+    const auto fixed = support::parse_real_field(support::exponent_field(x, 22, 14), 14);
+    const support::NumberField field = support::free_field(x);
+    const std::string_view text = field;
+    const auto free = support::parse_real(text.substr(text.find_first_not_of(' ')));
+    if (!fixed || !free) continue;  // too small for the reader
+    ++checked;
+    ASSERT_TRUE(same(gridova::as_fixed_record(x), *fixed)) << std::hexfloat << x;
+    ASSERT_TRUE(same(gridova::as_free_record(x), *free)) << std::hexfloat << x;
+  }
+  EXPECT_GT(checked, 290000);
 }
 
 /// Files may grow so far while it lives.
@@ -302,6 +342,66 @@ TEST_F(BinaryFile, HoldsTheZonesInFramedRecords) {
     EXPECT_THAT(prop("tv", "p", 351, 0.0123).error.text(), HasSubstr("no look-up table"));
     for (const int polynomials : {12, 13, 14}) records[polynomials].resize(cells * 32);
     EXPECT_TRUE(records_of(save("bl")) == records);
+  }
+}
+
+/// Each number that the current table answers to states all over a mesh, by every pair and also
+/// as mixtures, to the bit and with its error text.
+std::vector<std::string> every_answer(const std::vector<mesh_maker::Properties>& states) {
+  std::vector<std::string> answers;
+  const auto add = [&](const auto& numbers, const ErrorText& error) {
+    answers.push_back(std::string(reinterpret_cast<const char*>(&numbers), sizeof numbers) +
+                      error.text());
+  };
+  for (const mesh_maker::Properties& x : states) {
+    for (const std::string_view pair : pairs) {
+      const AllProps all = allprops(pair, x);
+      add(std::array{all.T, all.P, all.v, all.u, all.h, all.s, all.q, all.cv, all.dpdt, all.dpdv,
+                     all.alpha, all.beta, all.c2, all.d3udv3, all.eta, all.lambda},
+          all.error);
+    }
+    for (const auto& [pair, given] : {std::pair{"pq", x.P}, {"tq", x.T}}) {
+      for (const std::string_view name : {"v", "s", "h", "cp", "eta"}) {
+        const Property one = prop(pair, name, given, 0.4);
+        add(one.value, one.error);
+      }
+    }
+  }
+  return answers;
+}
+
+TEST_F(BinaryFile, AGeneratedTableAnswersAsOnceSavedAndLoaded) {
+  const TableSettings tables[] = {{.method = "bicubic1"},     {.method = "bicubic2"},
+                                  {.method = "biquadratic"},  {.method = "bilinear"},
+                                  {.type = "non-consistent"}, {.type = "non-consistent-shepard"}};
+  for (const bool three_zones : {false, true}) {
+    for (TableSettings table : tables) {
+      SCOPED_TRACE(std::string(table.type) + " " + std::string(table.method) +
+                   (three_zones ? ", three zones" : ""));
+      select_carbon_dioxide();
+      const auto block = mesh_maker::block_for(table.method);
+      const mesh_maker::Mesh mesh = three_zones ? mesh_maker::three_zones(small_dome, block)
+                                                : mesh_maker::one_zone(patch, block);
+      use_mesh(mesh);
+      table.file = "co2";
+      ASSERT_EQ(generate(table), no_errors);
+      const auto states = states_on(mesh, 40);
+      const auto generated = every_answer(states);
+      const auto generated_records = records_of(save("bc"));
+
+      use_mesh(mesh_maker::one_zone(patch));
+      ASSERT_EQ(generate({}, "methane"), no_errors);
+      ASSERT_EQ(use_table("co2"), no_errors);
+      EXPECT_TRUE(every_answer(states) == generated);
+      // The binary file holds the numbers of the zones exactly. After loading, a table has only
+      // the coefficients of its method, which come first.
+      const auto loaded_records = records_of(save("bc"));
+      ASSERT_EQ(loaded_records.size(), generated_records.size());
+      for (std::size_t r = 0; r < loaded_records.size(); ++r) {
+        EXPECT_TRUE(generated_records[r].substr(0, loaded_records[r].size()) == loaded_records[r])
+            << "record " << r + 1;
+      }
+    }
   }
 }
 

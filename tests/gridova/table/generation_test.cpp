@@ -37,6 +37,20 @@ TEST_F(Generation, TalksToTheHostInOrderAndReportsTheZones) {
   EXPECT_THAT(prop("tq", "p", 304.21, 1).value, Near(73.8243e5, 1e-9));
 }
 
+// A zone's phase is that of its middle node. Generation tells of a zone of one phase that holds
+// nodes of two.
+TEST_F(Generation, TellsOfNodesInTwoPhasesInAZoneOfOne) {
+  use_mesh(mesh_maker::one_zone(
+      {.v_min = 0.002, .v_max = 0.05, .t_min = 250, .t_max = 320, .columns = 12, .rows = 12}));
+  const std::string report = stdout_of([] { EXPECT_EQ(generate({}), no_errors); });
+  EXPECT_THAT(report, HasSubstr(" Zone 1: vapor phase zone\n"));
+  EXPECT_THAT(report, testing::ContainsRegex(" Zone 1: [0-9]+ of 144 nodes lie in two phases, but "
+                                             "the zone has one\n"));
+  const Property q = prop("tv", "q", 260, 0.01);
+  EXPECT_TRUE(q.error.ok());
+  EXPECT_EQ(q.value, 1) << "as one phase";
+}
+
 TEST_F(Generation, SamplesTheCriticalPointAsOnePhase) {
   const auto critical = model("PT", 73.8243e5, 304.21);
   const double T = critical.T, v = critical.v;

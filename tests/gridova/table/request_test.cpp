@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "common/allocations.hpp"
 #include "gridova/table.hpp"
 #include "gridova/table/accuracy.hpp"
@@ -10,6 +12,7 @@ namespace {
 using mesh_maker::Properties;
 using testing::Each;
 using testing::HasSubstr;
+using testing::Not;
 using Request = TableTest;
 
 const std::pair<std::string_view, double Properties::*> named[] = {
@@ -172,8 +175,10 @@ TEST_F(Request, NamesWhatIsNotSupported) {
   EXPECT_EQ(error_of("pt"), "Gridova: no look-up table has been generated or loaded...");
   set_fluid("Velquor", "methane");
 
-  ASSERT_EQ(generate({.type = "exact"}), no_errors);
-  EXPECT_EQ(error_of("pt"), " Gridova: Table type \"exact\" not supported....");
+  const std::string_view misspelt = " Gridova: Table type \"consistant\" not supported....";
+  EXPECT_EQ(generate({.file = "co2.gdv", .type = "consistant"}), misspelt) << "as a method";
+  EXPECT_FALSE(std::filesystem::exists("co2.gdv"));
+  EXPECT_THAT(error_of("pt"), Not(HasSubstr("Table type"))) << "the table in use stays";
 
   for (const std::string_view type : types) {
     SCOPED_TRACE(type);
@@ -203,7 +208,9 @@ TEST_F(Request, ABilinearCellAnswersOnlyWhatItCan) {
   ASSERT_EQ(generate({.method = "bilinear"}), no_errors);
   const Properties x = model("Tv", 351, 0.0123);
   EXPECT_THAT(prop("vu", "p", x).value, Near(x.P, 3e-2));
-  EXPECT_TRUE(std::isinf(prop("vu", "cv", x).value));
+  const Property cv = prop("vu", "cv", x);
+  EXPECT_EQ(cv.value, undefined) << "infinite";
+  EXPECT_TRUE(cv.error.ok());
   EXPECT_EQ(prop("vu", "gamma", x).value, undefined);
   EXPECT_THAT(prop("ph", "t", x).error.text(), HasSubstr("converg. failure in -Ph-"));
   EXPECT_THAT(prop("pu", "v", x).error.text(), HasSubstr("far outside its cell"));

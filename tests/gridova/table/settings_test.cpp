@@ -146,6 +146,30 @@ TEST_F(Settings, TheSameCallTriesAgainAfterAFailure) {
   EXPECT_EQ(set_fluid("Gridova", "later.gdv"), no_errors);
 }
 
+// The fluid still waits after table settings failed on it, so that they can be given again.
+TEST_F(Settings, TableSettingsThatFailedAreTriedAgain) {
+  const auto exists = [](const char* file) { return std::filesystem::exists(file); };
+  set_co2();
+  const std::string misspelt = " Gridova: Table type \"consistant\" not supported....";
+  EXPECT_EQ(set_table({.file = "co2.gdv", .type = "consistant"}), misspelt);
+  EXPECT_EQ(set_table({.file = "co2.gdv", .type = "consistant"}), misspelt);
+  const std::string method = " Gridova: Interpolation method not supported bicubic";
+  EXPECT_EQ(set_table({.file = "co2.gdv", .method = "bicubic"}), method);
+  EXPECT_EQ(set_table({.file = "co2.gdv", .method = "bicubic"}), method);
+  EXPECT_FALSE(exists("co2.gdv"));
+  EXPECT_EQ(set_table({.file = "co2.gdv", .method = "bicubic1"}), no_errors);
+  EXPECT_TRUE(exists("co2.gdv"));
+
+  set_methane();
+  EXPECT_THAT(set_table({.file = "ch4.gdv", .mesh = "late"}), HasSubstr("late"));
+  EXPECT_THAT(set_table({.file = "ch4.gdv", .mesh = "late"}), HasSubstr("late"));
+  std::filesystem::copy(GRIDOVA_DEFAULT_MESH, "late");
+  EXPECT_EQ(set_table({.file = "ch4.gdv", .mesh = "late"}), no_errors);
+  EXPECT_TRUE(exists("ch4.gdv"));
+  EXPECT_DOUBLE_EQ(Info().molar_mass, 0.016043);
+  EXPECT_EQ(set_table({}), untouched) << "a fluid counts once";
+}
+
 TEST_F(Settings, ACountOutOfRangeStoresNothing) {
   set_co2();
   for (const int32_t count : {-1, 21}) {

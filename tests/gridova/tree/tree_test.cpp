@@ -311,6 +311,24 @@ TEST(KdTree, TheTreesOfATableTakeAnyPointsAndQueries) {
   EXPECT_FALSE(nearest_point(*tree, {0, INFINITY}));
 }
 
+// Two coordinates near the largest double have no finite sum, but a cut between them.
+TEST(KdTree, FindsPointsUpToTheLargestDouble) {
+  constexpr int count = 100;
+  std::vector<Point> points;
+  for (int j = 0; j < count; ++j) points.push_back({j * (1.5e308 / (count - 1)), 0});
+  const auto tree = make_plane_tree(points);
+  Matches results(1);
+  for (int j = 0; j < count; ++j) {
+    const Point beside{points[j].x, 1e-3};
+    const auto nearest = nearest_point(*tree, beside);
+    ASSERT_TRUE(nearest) << j;
+    EXPECT_EQ(nearest->number, j + 1);
+    EXPECT_EQ(nearest->distance, 1e-3 * 1e-3);
+    ASSERT_EQ(nearest_points(*tree, beside, results).size(), 1u) << j;
+    EXPECT_EQ(results[0].number, j + 1);
+  }
+}
+
 TEST(KdTree, AQueryAllocatesNothing) {
   const Tree t(clouds[0]);
   Matches results(500);
