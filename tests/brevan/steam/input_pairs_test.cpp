@@ -198,9 +198,12 @@ TEST_F(InputPairs, AValueOutOfReachGetsAMessage) {
   // These searches close their bracket, although it holds no root.
   EXPECT_EQ(ask(pair_named("ps"), 8.6458844581804488, -2.8580813433966163).outcome, warned);
   EXPECT_EQ(ask(pair_named("pv"), 61.509476717736355, 0.00062436064485702403).outcome, warned);
-  // No trial of this search leaves its region.
-  EXPECT_EQ(solve(pwsrtu_, 559.2919804924168, 1995.1053050346673).lines,
-            " *** VUDEZE-WARNING: Maximum number of iterations exceeded (code: PWS_I2) ***\n");
+  // No trial of these searches leaves its region, and the isotherm's least u lies above the given
+  // one, the second time by 0.15 kJ/kg, far from any seam.
+  for (const double u : {1995.1053050346673, 1995.10530632484}) {
+    EXPECT_EQ(solve(pwsrtu_, 559.2919804924168, u).lines,
+              " *** VUDEZE-WARNING: Maximum number of iterations exceeded (code: PWS_I2) ***\n");
+  }
   // The search meets this enthalpy, but at another volume.
   EXPECT_THAT(solve(pwsrvh_, 0.00100004409952, 13.0137031219).lines,
               testing::EndsWith(" IN THIS STATE V= 0.100004410D-02 H= 0.130137031D+02\n"));

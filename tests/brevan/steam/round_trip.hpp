@@ -111,7 +111,9 @@ inline bool is_on_a_seam(const State& state) {
 inline bool has_value(const State& state, char letter, double given) {
   if (letter == 'x') return std::abs(state.x - std::clamp(given, 0.0, 1.0)) <= 1e-6;
   const double miss = std::abs(state[letter] - given);
-  if (miss <= 1e-6 * std::max(std::abs(given), letter == 's' ? 1.0 : 0.0)) return true;
+  // Energies and entropies near their zero at the triple point are judged as if they were 1.
+  const bool is_caloric = letter == 'h' || letter == 'u' || letter == 's';
+  if (miss <= 1e-6 * std::max(std::abs(given), is_caloric ? 1.0 : 0.0)) return true;
   if (!is_on_a_seam(state)) return false;
   switch (letter) {
     case 'h':
