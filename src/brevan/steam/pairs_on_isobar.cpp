@@ -8,6 +8,7 @@
 #include "brevan/steam/input_pairs.hpp"
 #include "brevan/steam/margin.hpp"
 #include "brevan/steam/messages.hpp"
+#include "brevan/steam/result_check.hpp"
 #include "brevan/steam/saturation.hpp"
 #include "brevan/steam/searches.hpp"
 #include "brevan/steam/wet.hpp"
@@ -188,9 +189,8 @@ StatePair state_on_isobar(const Request& r) {
 }
 
 bool hits(const Request& r, const StatePair& state) {
-  return is_wet(state.region) ||
-         (r.rules.miss.agree(single_phase_value(r.property(), state), r.y) &&
-          pressure_miss.agree(single_phase_value(pressure, state), r.P));
+  return is_wet(state.region) || (gives_back(r.property(), r.rules.miss, state, r.y, r.eps) &&
+                                  pressure_miss.agree(single_phase_value(pressure, state), r.P));
 }
 
 /// Without a root, a search can still close its bracket, and then takes that for a result. One that

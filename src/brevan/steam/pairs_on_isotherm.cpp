@@ -1,6 +1,5 @@
 // Temperature with h, s, u, v or x. The values of the first four on the boundaries that the
 // isotherm crosses place the state, and a search for the pressure or the volume finds it.
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "brevan/steam/input_pairs.hpp"
 #include "brevan/steam/margin.hpp"
 #include "brevan/steam/messages.hpp"
+#include "brevan/steam/result_check.hpp"
 #include "brevan/steam/saturation.hpp"
 #include "brevan/steam/searches.hpp"
 #include "brevan/steam/wet.hpp"
@@ -188,42 +188,13 @@ Region refuse(std::string_view reason, double T, Labelled y) {
   return Region::none;
 }
 
-/// How near a seam a result must lie for the margins of `Rules::miss` to hold: in °C about 350 °C,
-/// and as a share of the pressure about the saturation pressure and the boundary of regions 2
-/// and 3.
-constexpr double seam_temperature_width = 1;
-constexpr double seam_pressure_share = 0.01;
-
-/// How near to the given value [relative, in eps] a result away from the seams must come. Where
-/// the given value is near 0, it is taken as 1: of a volume, never.
-constexpr double result_resolution = 100;
-
-/// Whether a state lies where the isotherm passes from the equation of one region to that of
-/// another, which do not quite meet there.
-bool is_near_a_seam(const StatePair& state) {
-  if (std::abs(state.T - region3_lowest_temperature) <= seam_temperature_width) return true;
-  const double P = single_phase_value(pressure, state);
-  const auto near = [P](double seam) { return std::abs(P - seam) <= seam_pressure_share * P; };
-  if (state.T <= critical_temperature && near(pws_pt(state.T))) return true;
-  return state.T > region3_lowest_temperature && state.T <= region3_highest_temperature &&
-         near(boundary_pressure(state.T));
-}
-
-/// Whether a one-phase result gives back the given value: as near as the search resolves it, or,
-/// by a seam, as near as the equations on its two sides agree.
-bool gives_back(const Rules& rules, const StatePair& state, double y, double eps) {
-  const double found = single_phase_value(rules.property, state);
-  const double scale = &rules.property == &volume ? std::abs(y) : std::max(std::abs(y), 1.0);
-  if (std::abs(found - y) <= result_resolution * eps * scale) return true;
-  return rules.miss.agree(found, y) && is_near_a_seam(state);
-}
-
 /// A search for a value that the isotherm does not have gives up, and may do so in range, or where
 /// the equations give no number.
 Region solve(const Rules& rules, double& T, double& y, double eps) {
   const StatePair state = state_on_isotherm({rules, T, y, eps});
   if (!std::isfinite(state.first)) return refuse(rules.reason, T, {rules.label, y});
-  if (!is_wet(state.region) && !gives_back(rules, state, y, eps)) warn_of_search("PWS_I2");
+  if (!is_wet(state.region) && !gives_back(rules.property, rules.miss, state, y, eps))
+    warn_of_search("PWS_I2");
   return hand_back(state, T, y);
 }
 
