@@ -19,16 +19,20 @@ endfunction()
 # orvalis_install_pkg_config(<module> <component> <description> <linker argument>...)
 #
 # The module finds the installed tree from where it lies, so the tree may be moved. Its Libs
-# put the libraries' folder on the program's run path.
+# put the libraries' folder on the program's run path. Written through the module's own folder,
+# that path would fail once the development files are gone, so a program is built with
+# `pkg-config --define-prefix`: pkg-config then takes for `prefix` the folder two above the module,
+# named without going through it, and every other path is written from `prefix`.
 function(orvalis_install_pkg_config module component description)
-  file(RELATIVE_PATH prefix /${pkg_config_folder} /)
-  string(REGEX REPLACE "/$" "" prefix ${prefix})
+  get_filename_component(base /${pkg_config_folder}/../.. ABSOLUTE)
+  file(RELATIVE_PATH libdir ${base} /${CMAKE_INSTALL_LIBDIR})
+  file(RELATIVE_PATH includedir ${base} /${CMAKE_INSTALL_INCLUDEDIR})
   list(JOIN ARGN " " libraries)
   set(file ${PROJECT_BINARY_DIR}/pkgconfig/${module}.pc)
   file(CONFIGURE OUTPUT ${file} @ONLY CONTENT [[
-prefix=${pcfiledir}/@prefix@
-libdir=${prefix}/@CMAKE_INSTALL_LIBDIR@
-includedir=${prefix}/@CMAKE_INSTALL_INCLUDEDIR@
+prefix=${pcfiledir}/../..
+libdir=${prefix}/@libdir@
+includedir=${prefix}/@includedir@
 
 Name: @module@
 Description: @description@
