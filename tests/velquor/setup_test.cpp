@@ -175,6 +175,9 @@ TEST(SetFluid, KeepsThePreviousFluidWhenAComponentHasNoSaturationPressureAtItsTm
     records.components[c.component].tmin = c.tmin;
     EXPECT_EQ(fluids::set(records), c.code) << c.mixture << " " << c.tmin;
     EXPECT_EQ(std::memcmp(&fluid, &water, sizeof(Fluid)), 0) << c.mixture << " " << c.tmin;
+    const host::State phases = host::request(14, {});  // solves nothing, gives the last phases
+    EXPECT_EQ(phases.x, wet.x);
+    EXPECT_EQ(phases.y, wet.y);
     EXPECT_EQ(host::solve(host::tp, 300, 1e5), liquid);
     EXPECT_EQ(host::solve(host::pq, 1e5, 0.5), wet);
   }

@@ -122,8 +122,10 @@ void set_fluid(const ActivityModel& model, const ComponentRecords& comp, const P
     ierr = Error::mole_fraction_sum;
     return;
   }
-  // A mixture refused for a component's own TMIN leaves the previous fluid as it was.
+  // A mixture refused for a component's own TMIN leaves the previous fluid as it was, and the
+  // phases of the last state solved, which the search for PMIN writes.
   const Fluid previous = fluid;
+  const PhaseCompositions previous_compositions = compositions;
   const bool previous_incomplete = incomplete;
   incomplete = true;
   store_components(model, comp, ncomp);
@@ -131,6 +133,7 @@ void set_fluid(const ActivityModel& model, const ComponentRecords& comp, const P
   ierr = limits.error;
   if (limits.refused_by_component) {
     fluid = previous;
+    compositions = previous_compositions;
     incomplete = previous_incomplete;
   }
 }
