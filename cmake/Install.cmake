@@ -19,24 +19,37 @@ endfunction()
 # orvalis_install_pkg_config(<module> <component> <description> <linker argument>...)
 #
 # The module finds the installed tree from where it lies, so the tree may be moved. Its Libs
-# put the libraries' folder on the program's run path.
+# put the libraries' folder on the program's run path. Written through the module's own folder,
+# that path fails once the development files are gone, so the pages build a program with
+# `pkg-config --define-prefix`: pkg-config then takes for `prefix` the folder two above the module,
+# named without going through it, and every other path is written from `prefix`. For a program
+# built without that flag, the run path also names the library folder where `cmake --install`
+# put it, which only the install knows.
 function(orvalis_install_pkg_config module component description)
-  file(RELATIVE_PATH prefix /${pkg_config_folder} /)
-  string(REGEX REPLACE "/$" "" prefix ${prefix})
+  get_filename_component(base /${pkg_config_folder}/../.. ABSOLUTE)
+  file(RELATIVE_PATH libdir ${base} /${CMAKE_INSTALL_LIBDIR})
+  file(RELATIVE_PATH includedir ${base} /${CMAKE_INSTALL_INCLUDEDIR})
   list(JOIN ARGN " " libraries)
+  set(template ${PROJECT_BINARY_DIR}/pkgconfig/${module}.pc.in)
   set(file ${PROJECT_BINARY_DIR}/pkgconfig/${module}.pc)
-  file(CONFIGURE OUTPUT ${file} @ONLY CONTENT [[
-prefix=${pcfiledir}/@prefix@
-libdir=${prefix}/@CMAKE_INSTALL_LIBDIR@
-includedir=${prefix}/@CMAKE_INSTALL_INCLUDEDIR@
+  file(CONFIGURE OUTPUT ${template} @ONLY CONTENT [[
+prefix=${pcfiledir}/../..
+libdir=${prefix}/@libdir@
+includedir=${prefix}/@includedir@
 
 Name: @module@
 Description: @description@
 Version: @PROJECT_VERSION@
 Cflags: -I${includedir}
-Libs: -L${libdir} -Wl,-rpath,${libdir} @libraries@
+Libs: -L${libdir} -Wl,-rpath,${libdir} -Wl,-rpath,%installed_libdir% @libraries@
 ]])
-  install(FILES ${file} DESTINATION ${pkg_config_folder} COMPONENT ${component})
+  install(CODE "
+    file(READ [[${template}]] text)
+    string(REPLACE %installed_libdir% \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}\"
+           text \"\${text}\")
+    file(WRITE [[${file}]] \"\${text}\")
+    file(INSTALL [[${file}]] DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${pkg_config_folder}\")
+  " COMPONENT ${component})
 endfunction()
 
 get_property(libraries GLOBAL PROPERTY ORVALIS_LIBRARIES)

@@ -145,12 +145,68 @@ TEST(SetFluid, LeavesNoFluidWhenItFailsHalfWay) {
   Records propane = *fluids::find("propane");
   propane.components[0].tmin = -187;  // its pressure there is 1e-10 of the critical one
   expect_refusal(propane, VELQUOR_NOT_BRACKETED);
-  mixture = *fluids::find("propane_pentane");
-  mixture.components[0].tmin = -187.6;  // propane's triple point
-  expect_refusal(mixture, VELQUOR_NOT_BRACKETED);
-  EXPECT_EQ(fluid.PSATTMIN[1], 0);  // and no substitute for it
   propane.pc = 0;
   expect_refusal(propane, VELQUOR_T_OR_P_NOT_POSITIVE);
+}
+
+// A component's saturation searches start from its own TMIN, so a mixture whose component has no
+// saturation pressure there is no fluid, whatever its other limits. 0 K is how a host may write
+// "no lower limit".
+TEST(SetFluid, KeepsThePreviousFluidWhenAComponentHasNoSaturationPressureAtItsTmin) {
+  struct Case {
+    const char* mixture;
+    std::size_t component;
+    double tmin;  // degrees Celsius
+    std::int32_t code;
+  };
+  const Case cases[] = {
+      {"propane_pentane", 0, -273.15, VELQUOR_T_OR_P_NOT_POSITIVE},
+      {"propane_pentane", 1, -300, VELQUOR_NEWTON_NOT_CONVERGED},
+      {"methanol_water", 1, -272.85, VELQUOR_T_OR_P_NOT_POSITIVE},  // 0.3 K
+      {"acetone_methanol_water", 2, -273.15 + 1e-9, VELQUOR_T_OR_P_NOT_POSITIVE},
+      {"propane_pentane", 0, -187.6, VELQUOR_NOT_BRACKETED},  // below 1e-8 Pc
+  };
+  host::use("water");
+  const Fluid water = fluid;
+  const host::State liquid = host::solve(host::tp, 300, 1e5);
+  const host::State wet = host::solve(host::pq, 1e5, 0.5);
+  for (const Case& c : cases) {
+    Records records = *fluids::find(c.mixture);
+    records.components[c.component].tmin = c.tmin;
+    EXPECT_EQ(fluids::set(records), c.code) << c.mixture << " " << c.tmin;
+    EXPECT_EQ(std::memcmp(&fluid, &water, sizeof(Fluid)), 0) << c.mixture << " " << c.tmin;
+    const host::State phases = host::request(14, {});  // solves nothing, gives the last phases
+    EXPECT_EQ(phases.x, wet.x);
+    EXPECT_EQ(phases.y, wet.y);
+    EXPECT_EQ(host::solve(host::tp, 300, 1e5), liquid);
+    EXPECT_EQ(host::solve(host::pq, 1e5, 0.5), wet);
+  }
+
+  // A component's TMIN above its critical temperature has no saturation pressure either.
+  Records hot = *fluids::find("propane_pentane");
+  hot.components[0].tmin = 100;
+  EXPECT_NE(fluids::set(hot), VELQUOR_OK);
+  EXPECT_EQ(host::solve(host::tp, 300, 1e5), liquid);
+}
+
+// Lowering a component's TMIN as far as its saturation pressure reaches keeps what the fluid
+// solves: propane's TMIN does not bound the mixture's range, which pentane's does.
+TEST(SetFluid, SolvesWithALowComponentTminWhatItSolvedBefore) {
+  const auto requests = [] {
+    return std::array{host::solve(host::pq, 1e5, 0.5), host::solve(host::ph, 1e5, -15000),
+                      host::solve(host::tq, 300, 0), host::solve(host::tp, 250, 1e5)};
+  };
+  host::use("propane_pentane");
+  const auto shipped = requests();
+  Records records = *fluids::find("propane_pentane");
+  records.components[0].tmin = -171;
+  host::use(records);
+  const auto lowered = requests();
+  for (std::size_t k = 0; k < shipped.size(); ++k) {
+    ASSERT_TRUE(shipped[k].solved()) << k;
+    EXPECT_EQ(lowered[k].error, shipped[k].error) << k;
+    EXPECT_THAT(lowered[k].T, close_to(shipped[k].T, 1e-9)) << k;
+  }
 }
 
 TEST(KijFit, GivesEachPairTheValueOfItsBinary) {

@@ -52,33 +52,59 @@ void find_highest_pressure() {
   fluid.PMAX = calc_p(fluid.TMAX_MIX, volume_at_pmax * largest, critical.a, critical.b);
 }
 
-/// PSATTMIN, and PMIN as the bubble pressure at the lowest temperature. A component's TMIN whose
-/// saturation pressure the search cannot reach makes no fluid, as a pure fluid's does through PMIN.
-Error find_lowest_pressures() {
+/// The saturation pressure of each component at its own TMIN. A mixture needs each of them, as
+/// the saturation searches of its components start from there: a component whose TMIN has none, or
+/// is no temperature at all, makes no mixture. The code is that of the first such component.
+Error find_component_lowest_pressures() {
+  Error first = Error::none;
   for (const Component i : components()) {
     Error error;
     calc_psat(i, fluid.TMIN[i], fluid.PSATTMIN[i], error);
-    if (error == Error::not_bracketed) return error;
+    if (!(fluid.TMIN[i] > 0) && !failed(error)) error = Error::t_or_p_not_positive;
+    if (!is_pure() && failed(error) && !failed(first)) first = error;
   }
+  return first;
+}
+
+/// PMIN, the bubble pressure at the lowest temperature.
+Error find_lowest_pressure() {
   State coldest{.T = fluid.TMIN_MIX, .q = 0};
   const Error error = tvfrac(coldest);
   fluid.PMIN = coldest.P;
   return error;
 }
 
+struct Limits {
+  Error error;
+  bool refused_by_component;  ///< whatever PMIN gave, a component's own TMIN refused the fluid
+};
+
+/// A mixture is refused as a pure fluid is, through PMIN, and also where only a component's own
+/// TMIN shows that it is no fluid.
+Limits find_limits() {
+  find_temperature_limits();
+  find_highest_pressure();
+  const Error component = find_component_lowest_pressures();
+  const Error error = find_lowest_pressure();
+  if (!failed(component)) return {error, false};
+  return {failed(error) ? error : component, true};
+}
+
 /// Everything that follows the components.
-Error complete_fluid(const PairRecords& pairs, double tcmix, double pcmix) {
-  if (!mole_fractions_sum_to_one()) return Error::mole_fraction_sum;
+Limits complete_fluid(const PairRecords& pairs, double tcmix, double pcmix) {
+  if (!mole_fractions_sum_to_one()) return {Error::mole_fraction_sum, false};
   store_pairs(pairs);
   Error error = Error::none;
   if (lacks_first_kij()) calc_kij(error);
-  if (failed(error)) return error;
+  if (failed(error)) return {error, false};
 
   fluid.TCMIX = kelvin_from_celsius(tcmix);
   fluid.PCMIX = pascal_from_bar(pcmix);
   error = find_critical_volume();
-  if (!failed(error)) calc_ptminmax_velquor(error);
-  return error;
+  if (failed(error)) return {error, false};
+  const Limits limits = find_limits();
+  incomplete = failed(limits.error);
+  return limits;
 }
 
 }  // namespace
@@ -96,15 +122,24 @@ void set_fluid(const ActivityModel& model, const ComponentRecords& comp, const P
     ierr = Error::mole_fraction_sum;
     return;
   }
+  // A mixture refused for a component's own TMIN leaves the previous fluid as it was, and the
+  // phases of the last state solved, which the search for PMIN writes.
+  const Fluid previous = fluid;
+  const PhaseCompositions previous_compositions = compositions;
+  const bool previous_incomplete = incomplete;
   incomplete = true;
   store_components(model, comp, ncomp);
-  ierr = complete_fluid(pair, tcmix, pcmix);
+  const Limits limits = complete_fluid(pair, tcmix, pcmix);
+  ierr = limits.error;
+  if (limits.refused_by_component) {
+    fluid = previous;
+    compositions = previous_compositions;
+    incomplete = previous_incomplete;
+  }
 }
 
 void calc_ptminmax_velquor(Error& ierr) {
-  find_temperature_limits();
-  find_highest_pressure();
-  ierr = find_lowest_pressures();
+  ierr = find_limits().error;
   incomplete = failed(ierr);
 }
 

@@ -15,7 +15,7 @@ extern std::array<double, 11> refstate EXPORT_AS(refstate_);
 
 }  // namespace block
 
-/// Whether there is a fluid to solve states of: none was set yet, or the last one was refused.
+/// Whether there is a fluid to solve states of: none was set yet, or a refused one left none.
 bool has_fluid();
 
 /// tcmix in degrees Celsius, pcmix in bar.
@@ -23,7 +23,8 @@ void set_fluid(const ActivityModel& model, const ComponentRecords& comp, const P
                const double& tcmix, const double& pcmix, const std::int16_t& ncomp, Error& ierr)
     EXPORT_AS(set_fluid_);
 
-/// Finds VC, PSATTMIN and the four limits, which completes a fluid. The code is that of PMIN.
+/// Finds VC, PSATTMIN and the four limits, which completes a fluid. The code is that of PMIN, or
+/// for a mixture that of a component's saturation pressure at its TMIN where there is none.
 void calc_ptminmax_velquor(Error& ierr) EXPORT_AS(calc_ptminmax_velquor_);
 
 /// Replaces TCMIX [K] and PCMIX [Pa] by the components' mole-fraction means. Only for a pure fluid
