@@ -98,11 +98,12 @@ void prefetch_polynomials(const ZoneLists& lists, std::size_t element) {
 /// Every property but q.
 MaybeFailure answer_from_cell(const Table& table, const ZoneOrder& zones, Pair pair, Point values,
                               Answer& answer) {
-  const Point position = to_unit_square(table.mfac, pair, values);
-  auto cell = locate(table, zones, pair, position);
-  // Between the zones, the nearest cell beside the band carries its fit over the band.
-  if (!cell) cell = locate_in_seam(table, zones, pair, position);
-  if (!cell) return Failure(outside_table);
+  auto cell = locate(table, zones, pair, to_unit_square(table.mfac, pair, values));
+  if (!cell) [[unlikely]] {
+    // Between two zones, the cell beside the band carries its polynomial across.
+    cell = locate_in_seam(table, zones, pair, to_unit_square(table.mfac, pair, values));
+    if (!cell) return Failure(outside_table);
+  }
   prefetch_polynomials(table.ptc[cell->zone], cell->element);
 
   const Polynomial energy{energy_basis(table.method), table.ptc[cell->zone].cu[cell->element]};
