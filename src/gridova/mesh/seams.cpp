@@ -11,7 +11,8 @@ namespace gridova {
 namespace {
 
 /// Edges face each other if each end lies no farther from its counterpart than this share of the
-/// shorter edge. A seam's gap is many times thinner; the cells on either side are not.
+/// shorter edge. The gap along a seam is a tiny share of an edge; rims that lie farther apart are
+/// no seam.
 constexpr double facing_share = 0.1;
 
 struct RimEdge {
@@ -55,12 +56,12 @@ bool has_plane(const SeamZone& zone, Pair pair) {
 
 /// The bands between the rims of two zones in one plane.
 void add_bands(const std::array<const SeamZone*, 2>& zones, const std::array<std::size_t, 2>& ids,
-               const std::array<std::vector<RimEdge>, 2>& rims, Pair pair,
+               const std::array<const std::vector<RimEdge>*, 2>& rims, Pair pair,
                std::vector<SeamBand>& bands) {
   const auto at = [&](int side, std::size_t node) {
     return zones[side]->zone.planes.at(pair, node);
   };
-  const std::vector<std::size_t> others = nodes_of(rims[1]);
+  const std::vector<std::size_t> others = nodes_of(*rims[1]);
   if (others.size() < 2) return;
   std::vector<Point> points;
   for (const std::size_t node : others) points.push_back(at(1, node));
@@ -71,12 +72,12 @@ void add_bands(const std::array<const SeamZone*, 2>& zones, const std::array<std
     return others[match->index()];
   };
 
-  for (const RimEdge& edge : rims[0]) {
+  for (const RimEdge& edge : *rims[0]) {
     const auto b0 = counterpart(edge.nodes[0]), b1 = counterpart(edge.nodes[1]);
     if (!b0 || !b1 || *b0 == *b1) continue;
     const RimEdge wanted{{std::min(*b0, *b1), std::max(*b0, *b1)}, 0};
-    const auto facing = std::lower_bound(rims[1].begin(), rims[1].end(), wanted);
-    if (facing == rims[1].end() || facing->nodes != wanted.nodes) continue;
+    const auto facing = std::lower_bound(rims[1]->begin(), rims[1]->end(), wanted);
+    if (facing == rims[1]->end() || facing->nodes != wanted.nodes) continue;
 
     const SeamBand band{ids,
                         {edge.element, facing->element},
@@ -129,7 +130,7 @@ Seams find_seams(std::span<const SeamZone> zones) {
     for (std::size_t a = 0; a < zones.size(); ++a) {
       for (std::size_t b = a + 1; b < zones.size(); ++b) {
         if (!has_plane(zones[a], pair) || !has_plane(zones[b], pair)) continue;
-        add_bands({&zones[a], &zones[b]}, {a, b}, {rims[a], rims[b]}, pair, seams[k]);
+        add_bands({&zones[a], &zones[b]}, {a, b}, {&rims[a], &rims[b]}, pair, seams[k]);
       }
     }
   }

@@ -1,6 +1,6 @@
-// Where the zones of a mesh meet. A node on the saturation line lies a hair inside its own zone, so
-// that its state has the zone's phase; neighbouring zones then leave a thin band between their rims
-// that no element holds, and the saturated states lie in it.
+// Where the zones of a mesh meet. A mesh may place each node of the saturation line a hair inside
+// its own zone, so that its state has the zone's phase; neighbouring zones then leave a thin band
+// between their rims that no element holds, and the saturated states lie in it.
 #pragma once
 
 #include <array>
