@@ -314,9 +314,9 @@ TEST_F(Request, TheLinesOwnSaturatedStatesByEveryPair) {
   }
   EXPECT_EQ(asked, 137 * 2 * 11);
 
-  // Below the mesh, the same states stay outside the table.
+  // A tenth of a kelvin below the mesh, the same states stay outside the table.
   for (const double q : {0.0, 1.0}) {
-    const Properties x = model("Tq", 229, q);
+    const Properties x = model("Tq", 229.9, q);
     for (const std::string_view pair : pairs) {
       EXPECT_EQ(allprops(pair, x).error.text(), outside) << pair << ' ' << q;
     }
