@@ -95,30 +95,49 @@ void prefetch_polynomials(const ZoneLists& lists, std::size_t element) {
   }
 }
 
-/// Every property but q.
-MaybeFailure answer_from_cell(const Table& table, const ZoneOrder& zones, Pair pair, Point values,
-                              Answer& answer) {
-  auto cell = locate(table, zones, pair, to_unit_square(table.mfac, pair, values));
-  if (!cell) [[unlikely]] {
-    // Between two zones, the cell beside the band carries its polynomial across.
-    cell = locate_in_seam(table, zones, pair, to_unit_square(table.mfac, pair, values));
-    if (!cell) return Failure(outside_table);
-  }
-  prefetch_polynomials(table.ptc[cell->zone], cell->element);
+/// Every property but q, from the polynomial of a cell.
+MaybeFailure answer_in_cell(const Table& table, Cell cell, Pair pair, Point values,
+                            Answer& answer) {
+  prefetch_polynomials(table.ptc[cell.zone], cell.element);
 
-  const Polynomial energy{energy_basis(table.method), table.ptc[cell->zone].cu[cell->element]};
-  Point start = table.ptc[cell->zone].guides[cell->element].start;
+  const Polynomial energy{energy_basis(table.method), table.ptc[cell.zone].cu[cell.element]};
+  Point start = table.ptc[cell.zone].guides[cell.element].start;
   CellState state;
   if (auto failure = find_state(energy, pair, values, start, state)) return failure;
-  if (!is_near_cell(table, *cell, state)) {
+  if (!is_near_cell(table, cell, state)) {
     return Failure("Gridova: the state found lies far outside its cell...");
   }
 
-  answer.two_phase = table.is_twophase[cell->zone];
+  answer.two_phase = table.is_twophase[cell.zone];
   set_thermodynamics(state, answer);
   if (!answer.two_phase) set_one_phase_responses(state, answer);
-  set_transport(table, *cell, state, answer);
+  set_transport(table, cell, state, answer);
   return std::nullopt;
+}
+
+/// A state between two zones lies beside a cell of each; they are tried in the order of the zones,
+/// each carrying its polynomial across the band. The failure is that of the first.
+MaybeFailure answer_beside_seam(const Table& table, const ZoneOrder& zones, Pair pair, Point values,
+                                Answer& answer) {
+  const Point position = to_unit_square(table.mfac, pair, values);
+  MaybeFailure first_failure;
+  for (const std::size_t zone : zones) {
+    const auto cell = locate_in_seam(table, ZoneOrder(zone), pair, position);
+    if (!cell) continue;
+    auto failure = answer_in_cell(table, *cell, pair, values, answer);
+    if (!failure) return std::nullopt;
+    if (!first_failure) first_failure = std::move(failure);
+  }
+  return first_failure ? first_failure : Failure(outside_table);
+}
+
+/// Every property but q.
+MaybeFailure answer_from_cell(const Table& table, const ZoneOrder& zones, Pair pair, Point values,
+                              Answer& answer) {
+  const auto cell = locate(table, zones, pair, to_unit_square(table.mfac, pair, values));
+  if (!cell) [[unlikely]]
+    return answer_beside_seam(table, zones, pair, values, answer);
+  return answer_in_cell(table, *cell, pair, values, answer);
 }
 
 MaybeFailure answer_by_quality(const Table& table, const ZoneOrder& zones, const Input& input,

@@ -323,6 +323,31 @@ TEST_F(Request, TheLinesOwnSaturatedStatesByEveryPair) {
   }
 }
 
+/// In water, the cell on the side that the saturation line picks cannot hold some saturated liquids
+/// by (P, h), (P, u) or (P, s): they lie where its polynomial is unstable. The cell across the band
+/// holds them.
+TEST_F(Request, BesideTheBandTheCellAcrossAnswersWhereTheFirstCannot) {
+  mesh_maker::select_fluid("Velquor-smooth", "water");
+  use_mesh(mesh_maker::three_zones(
+      {.t_min = 380, .t_max = 800, .p_max = 300e5, .v_max = 3, .saturation_intervals = 60}));
+  ASSERT_EQ(generate({}, "water"), no_errors);
+  for (double T = 386; T <= 447; T += 0.5) {
+    AllProps line;
+    line.T = T;
+    for (const char letter : {'p', 'v', 'u', 'h', 's'}) {
+      by_letter(line, letter) = prop("tq", std::string(1, letter), T, 0).value;
+    }
+    mesh_maker::select_fluid("Velquor-smooth", "water");
+    const Properties x = mesh_maker::state("Tq", T, 0);
+    for (const std::string_view pair : {"ph", "pu", "ps"}) {
+      const AllProps answer = allprops(pair, line);
+      ASSERT_EQ(answer.error.text(), no_errors) << pair << " at " << T << " K";
+      EXPECT_NEAR(answer.T, T, 2) << pair << " at " << T << " K";
+      EXPECT_THAT(answer.h, Near(x.h, 1e-2)) << pair << " at " << T << " K";
+    }
+  }
+}
+
 TEST_F(Request, InATwoPhaseZone) {
   use_mesh({dome_mesh()[1]});
   const Properties dew = model("Tq", 281, 1), wet = model("Tq", 281, 0.4);
