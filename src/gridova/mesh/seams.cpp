@@ -123,6 +123,7 @@ double SeamBand::squared_distance_to_edge(std::size_t side, Point position) cons
 
 Seams find_seams(std::span<const SeamZone> zones) {
   Seams seams;
+  if (zones.size() < 2) return seams;
   std::vector<std::vector<RimEdge>> rims;
   for (const SeamZone& zone : zones) rims.push_back(rim_of(zone));
   for (std::size_t k = 0; k < pair_count; ++k) {
