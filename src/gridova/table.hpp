@@ -10,6 +10,7 @@
 #include "gridova/mesh/cell_search.hpp"
 #include "gridova/mesh/maps.hpp"
 #include "gridova/mesh/mesh.hpp"
+#include "gridova/mesh/seams.hpp"
 #include "gridova/saturation/line.hpp"
 #include "gridova/settings.hpp"
 #include "gridova/table/type.hpp"
@@ -46,6 +47,7 @@ struct Table {
   Mesh msh;
   std::vector<ZoneLists> ptc;
   std::vector<std::unique_ptr<KdTree>> itree;  ///< over the nodes' mesh coordinates
+  Seams seams;                                 ///< between the zones
 
   /// All parts are there and belong together, so that the table can answer requests.
   bool complete = false;

@@ -77,7 +77,7 @@ void set_transport(const Table& table, Cell cell, const CellState& x, Answer& an
 }
 
 /// A cell's polynomial can have the given values a second time, far away, where it means nothing.
-bool is_near_cell(const Table& table, Cell cell, const CellState& x) {
+[[gnu::always_inline]] inline bool is_near_cell(const Table& table, Cell cell, const CellState& x) {
   static_assert(2 * guide_reach * guide_reach < max_excursion * max_excursion,
                 "the box of the guide lies well within the reach of the cell");
   if (table.ptc[cell.zone].guides[cell.element].surely_within({x.v, x.s})) return true;
@@ -95,11 +95,34 @@ void prefetch_polynomials(const ZoneLists& lists, std::size_t element) {
   }
 }
 
+/// A state between two zones lies beside a cell of each. The first, in the order of the zones,
+/// whose polynomial carried across the band holds the state; else the first of all.
+std::optional<Cell> locate_beside_seam(const Table& table, const ZoneOrder& zones, Pair pair,
+                                       Point values) {
+  const Point position = to_unit_square(table.mfac, pair, values);
+  std::optional<Cell> first;
+  for (const std::size_t zone : zones) {
+    const auto cell = locate_in_seam(table, ZoneOrder(zone), pair, position);
+    if (!cell) continue;
+    const Polynomial energy{energy_basis(table.method), table.ptc[cell->zone].cu[cell->element]};
+    Point start = table.ptc[cell->zone].guides[cell->element].start;
+    CellState state;
+    if (!find_state(energy, pair, values, start, state) && is_near_cell(table, *cell, state)) {
+      return cell;
+    }
+    if (!first) first = cell;
+  }
+  return first;
+}
+
 /// Every property but q.
 MaybeFailure answer_from_cell(const Table& table, const ZoneOrder& zones, Pair pair, Point values,
                               Answer& answer) {
-  const auto cell = locate(table, zones, pair, to_unit_square(table.mfac, pair, values));
-  if (!cell) return Failure(outside_table);
+  auto cell = locate(table, zones, pair, to_unit_square(table.mfac, pair, values));
+  if (!cell) [[unlikely]] {
+    cell = locate_beside_seam(table, zones, pair, values);
+    if (!cell) return Failure(outside_table);
+  }
   prefetch_polynomials(table.ptc[cell->zone], cell->element);
 
   const Polynomial energy{energy_basis(table.method), table.ptc[cell->zone].cu[cell->element]};

@@ -43,6 +43,11 @@ void index_table(Table& table, bool traced) {
     }
     index_zone(table, z, lists);
   }
+  std::vector<SeamZone> zones;
+  for (std::size_t z = 0; z < table.ptc.size(); ++z) {
+    zones.push_back({search_zone(table, z), static_cast<std::size_t>(table.msh[z].nel)});
+  }
+  table.seams = find_seams(zones);
   table.complete = true;
 }
 

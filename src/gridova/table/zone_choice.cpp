@@ -55,4 +55,12 @@ std::optional<Cell> locate(const Table& table, const ZoneOrder& zones, Pair pair
   return first_found(find_cell_nearby, find_cell);
 }
 
+std::optional<Cell> locate_in_seam(const Table& table, const ZoneOrder& zones, Pair pair,
+                                   Point position) {
+  const auto cell =
+      find_cell_in_seam(table.seams, std::span(zones.begin(), zones.end()), pair, position);
+  if (!cell) return std::nullopt;
+  return Cell{cell->zone, cell->element};
+}
+
 }  // namespace gridova

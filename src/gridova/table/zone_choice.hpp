@@ -39,4 +39,9 @@ struct Cell {
 /// The cell that holds a position in the unit square of a pair, in the first zone that has one.
 std::optional<Cell> locate(const Table& table, const ZoneOrder& zones, Pair pair, Point position);
 
+/// For a position that no cell holds: the cell beside the band between two zones that holds it,
+/// in the first of the zones that borders such a band.
+std::optional<Cell> locate_in_seam(const Table& table, const ZoneOrder& zones, Pair pair,
+                                   Point position);
+
 }  // namespace gridova

@@ -7,6 +7,7 @@
 #include "common/allocations.hpp"
 #include "common/output.hpp"
 #include "gridova/error_text.hpp"
+#include "gridova/mesh/seams.hpp"
 #include "gridova/modules/search.hpp"
 #include "gridova/table.hpp"
 #include "gridova/tree/heap.hpp"
@@ -199,6 +200,61 @@ TEST(CellSearch, TheGridNamesTheNearestNodeOrLeavesItToTheTree) {
   }
   EXPECT_FALSE(NodeGrid(std::vector<Point>{}).nearest({0.5, 0.5}));
   EXPECT_FALSE(NodeGrid(std::vector<Point>{{0, 0}, {NAN, 1}}).nearest({0, 0}));
+}
+
+/// A rectangle of two triangles from y = low to y = high, at the same place in the plane of every
+/// pair that it has.
+struct Strip {
+  MeshZone mesh;
+  Planes planes;
+  PairTrees trees;
+
+  Strip(double low, double high, bool two_phase = false) : planes(two_phase, 4) {
+    mesh.nel = 2;
+    mesh.nnod = 4;
+    mesh.ie2n = {1, 4, 7};
+    mesh.e2n = {1, 2, 3, 1, 3, 4};
+    mesh.in2e = {1, 3, 4, 6, 7};
+    mesh.n2e = {1, 2, 1, 1, 2, 2};
+    const Point corners[] = {{0, low}, {1, low}, {1, high}, {0, high}};
+    for (std::size_t k = 0; k < planes.plane_count(); ++k) {
+      for (std::size_t node = 0; node < 4; ++node) planes.set(pair_at(k), node, corners[node]);
+    }
+  }
+
+  SeamZone zone() const { return {{mesh.connectivity(), planes.view(), trees}, 2}; }
+};
+
+TEST(CellSearch, TheBandBetweenTwoZonesBelongsToTheCellsBesideIt) {
+  constexpr double gap = 1e-6;
+  const Strip below(0, 0.5), above(0.5 + gap, 1, true);
+  ASSERT_TRUE(has_sound_lists(below.mesh) && has_sound_lists(above.mesh));
+  const SeamZone zones[] = {below.zone(), above.zone()};
+  const Seams seams = find_seams(zones);
+  const std::size_t first_below[] = {0, 1}, first_above[] = {1, 0};
+  // 10 zone + element, or -1 for none.
+  const auto found = [&](std::span<const std::size_t> order, Point position, Pair pair) {
+    const auto cell = find_cell_in_seam(seams, order, pair, position);
+    return cell ? static_cast<int>(10 * cell->zone + cell->element) : -1;
+  };
+
+  // The element whose edge is the band's: the second below, the first above.
+  const Point between{0.3, 0.5 + gap / 2};
+  EXPECT_EQ(found(first_below, between, Pair::ph), 1);
+  EXPECT_EQ(found(first_above, between, Pair::ph), 10);
+  EXPECT_EQ(found(std::span(first_above).first(1), {0, 0.5}, Pair::vs), 10);
+  // Not in the band: within a zone, beyond the ends of the seam, not a number, or in a plane
+  // that one of the zones lacks.
+  for (const Point elsewhere : {Point{0.3, 0.25}, Point{0.3, 0.5 + 2 * gap}, Point{1.1, 0.5},
+                                Point{-1e-3, 0.5}, Point{0.3, 0.5 - gap}, Point{NAN, 0.5}}) {
+    EXPECT_EQ(found(first_below, elsewhere, Pair::ph), -1) << elsewhere.x << ' ' << elsewhere.y;
+  }
+  EXPECT_EQ(found(first_below, between, Pair::pt), -1);
+
+  // Zones that lie apart by a good share of a cell have no seam.
+  const Strip far_above(0.7, 1);
+  const SeamZone apart[] = {below.zone(), far_above.zone()};
+  EXPECT_FALSE(find_cell_in_seam(find_seams(apart), first_below, Pair::ph, {0.3, 0.6}));
 }
 
 TEST(CellSearch, PolygonsHoldTheirEdges) {

@@ -271,6 +271,83 @@ TEST_F(Request, SaturatedStatesComeFromTheLineAndWetOnesFromTheCells) {
   EXPECT_EQ(prop("ph", "q", model("PT", 30e5, 290)).value, 1);
 }
 
+/// The saturated states that the table's own line gives, every half kelvin below the top of the
+/// dome, each of them asked again by every pair.
+TEST_F(Request, TheLinesOwnSaturatedStatesByEveryPair) {
+  select_carbon_dioxide();
+  use_mesh(mesh_maker::three_zones(dome_region));
+  ASSERT_EQ(generate({}), no_errors);
+  const double RT = 8.314 / 0.04401 * 300;
+  int asked = 0;
+  for (double T = 232; T <= 300; T += 0.5) {
+    for (const double q : {0.0, 1.0}) {
+      AllProps line;
+      line.T = T;
+      for (const char letter : {'p', 'v', 'u', 'h', 's'}) {
+        const Property x = prop("tq", std::string(1, letter), T, q);
+        ASSERT_EQ(x.error.text(), no_errors) << T << ' ' << q;
+        by_letter(line, letter) = x.value;
+      }
+      for (const std::string_view pair : pairs) {
+        const AllProps answer = allprops(pair, line);
+        // P and T alone do not tell the saturated liquid from the vapour: either will do.
+        const double side = pair != "pt" ? q : answer.q;
+        const Properties x = model("Tq", T, side == 0 || side == 1 ? side : q);
+        ++asked;
+        ASSERT_EQ(answer.error.text(), no_errors) << pair << " at " << T << " K, q = " << q;
+        EXPECT_NEAR(answer.T, x.T, 0.1) << pair << " at " << T << ", q = " << q;
+        EXPECT_THAT(answer.P, Near(x.P, 1e-2)) << pair << " at " << T << ", q = " << q;
+        // Near the critical point a saturated liquid's h changes fast with P at a given T.
+        const double share = pair == "pt" ? 1e-2 : 1e-3;
+        EXPECT_NEAR(answer.h, x.h, share * std::max(std::abs(x.h), RT)) << pair << " at " << T;
+        EXPECT_NEAR(answer.q, x.q, 1e-2) << pair << " at " << T << ", q = " << q;
+      }
+    }
+    // Just inside the dome, where the line and the edges of the zones are a hair apart.
+    for (const double q : {1e-6, 1 - 1e-6}) {
+      const Properties x = model("Tq", T, q);
+      const Property P = prop("tq", "p", T, q), h = prop("tq", "h", T, q);
+      ASSERT_EQ(P.error.text(), no_errors) << T << ' ' << q;
+      EXPECT_THAT(P.value, Near(x.P, 1e-2)) << T << ' ' << q;
+      EXPECT_NEAR(h.value, x.h, 1e-3 * std::max(std::abs(x.h), RT)) << T << ' ' << q;
+    }
+  }
+  EXPECT_EQ(asked, 137 * 2 * 11);
+
+  // A tenth of a kelvin below the mesh, the same states stay outside the table.
+  for (const double q : {0.0, 1.0}) {
+    const Properties x = model("Tq", 229.9, q);
+    for (const std::string_view pair : pairs) {
+      EXPECT_EQ(allprops(pair, x).error.text(), outside) << pair << ' ' << q;
+    }
+  }
+}
+
+/// In water, the cell on the side that the saturation line picks cannot hold some saturated liquids
+/// by (P, h), (P, u) or (P, s): they lie where its polynomial is unstable. The cell across the band
+/// holds them.
+TEST_F(Request, BesideTheBandTheCellAcrossAnswersWhereTheFirstCannot) {
+  mesh_maker::select_fluid("Velquor-smooth", "water");
+  use_mesh(mesh_maker::three_zones(
+      {.t_min = 380, .t_max = 800, .p_max = 300e5, .v_max = 3, .saturation_intervals = 60}));
+  ASSERT_EQ(generate({}, "water"), no_errors);
+  for (double T = 386; T <= 447; T += 0.5) {
+    AllProps line;
+    line.T = T;
+    for (const char letter : {'p', 'v', 'u', 'h', 's'}) {
+      by_letter(line, letter) = prop("tq", std::string(1, letter), T, 0).value;
+    }
+    mesh_maker::select_fluid("Velquor-smooth", "water");
+    const Properties x = mesh_maker::state("Tq", T, 0);
+    for (const std::string_view pair : {"ph", "pu", "ps"}) {
+      const AllProps answer = allprops(pair, line);
+      ASSERT_EQ(answer.error.text(), no_errors) << pair << " at " << T << " K";
+      EXPECT_NEAR(answer.T, T, 2) << pair << " at " << T << " K";
+      EXPECT_THAT(answer.h, Near(x.h, 1e-2)) << pair << " at " << T << " K";
+    }
+  }
+}
+
 TEST_F(Request, InATwoPhaseZone) {
   use_mesh({dome_mesh()[1]});
   const Properties dew = model("Tq", 281, 1), wet = model("Tq", 281, 0.4);
