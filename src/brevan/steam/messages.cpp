@@ -77,6 +77,8 @@ void pwser(const char*, const Report& code, const double& x1, const double& x2, 
 }
 
 void warn_of_search(std::string_view search) {
+  // The search whose trial this is has its own verdict on the result.
+  if (searches_judging > 0) return;
   support::write_record(message_stream(), "*** VUDEZE-WARNING: Maximum number of ",
                         "iterations exceeded (code: ", search, ") ***");
 }

@@ -43,21 +43,39 @@ inline constinit std::uint64_t reports_made = 0;
 /// neither counted nor written, but `reports_made` still grows.
 inline constinit int searches_trying = 0;
 
-/// Keeps the reports of a search's trial points from the count while it lives. A search that ends
-/// beyond the range reports its result all the same.
+/// How many of them also judge their result themselves: while one does, a warning of the searches
+/// that its trials run is not written.
+inline constinit int searches_judging = 0;
+
+/// Whether a search's trials may write their warnings.
+enum class TrialWarnings { held, written };
+
+/// Keeps the reports of a search's trial points from the count while it lives, and their warnings
+/// from the message unit unless they are to be written. A search that ends beyond the range
+/// reports its result all the same.
 class TrialReports {
  public:
-  TrialReports() { ++searches_trying; }
-  ~TrialReports() { --searches_trying; }
+  explicit TrialReports(TrialWarnings warnings = TrialWarnings::held)
+      : holds_warnings_(warnings == TrialWarnings::held) {
+    ++searches_trying;
+    searches_judging += holds_warnings_;
+  }
+  ~TrialReports() {
+    --searches_trying;
+    searches_judging -= holds_warnings_;
+  }
   TrialReports(const TrialReports&) = delete;
   TrialReports& operator=(const TrialReports&) = delete;
+
+ private:
+  bool holds_warnings_;
 };
 
 /// `report` for a host; the name is not used.
 void pwser(const char* name, const Report& code, const double& x1, const double& x2,
            std::size_t name_length) EXPORT_AS(pwser_);
 
-/// Warns that the named search has found no root.
+/// Warns that the named search has found no root, unless it is a trial of another search.
 [[gnu::cold]] void warn_of_search(std::string_view search);
 
 /// A given value in a refusal, with a label such as " H=".

@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "brevan/steam/boundary.hpp"
 #include "brevan/steam/bracket.hpp"
 #include "brevan/steam/constants.hpp"
 #include "brevan/steam/input_pairs.hpp"
@@ -48,16 +48,6 @@ struct Path {
 
 constexpr Path isentrope = {given_s, state_at_ts, pws_pt, true};
 constexpr Path isochore = {given_v, state_at_pv, [](const double& P) { return P; }, false};
-
-/// Whether anything has been reported, or a state out of range asked for, since it was made.
-class Quiet {
- public:
-  bool still() const { return reports_ == reports_made && out_of_range_ == out_of_range_requests; }
-
- private:
-  std::uint64_t reports_ = reports_made;
-  std::uint64_t out_of_range_ = out_of_range_requests;
-};
 
 State state_on(const Path& path, double position, double fixed, double eps, double highest_volume) {
   const StatePair pair = path.state_at(position, fixed, eps);
@@ -115,26 +105,68 @@ bool is_one_state(const StatePair& a, const StatePair& b) {
 /// How a search ended, as far as its result can be trusted.
 enum class Ending {
   met,        ///< a trial met the tolerance
-  one_state,  ///< the bracket closed on one state: the root is as near as the search can get
+  one_state,  ///< the bracket closed on one state about a change of sign: the root is as near as
+              ///< the search can get
   seam,       ///< the bracket closed between two regions, whose equations do not meet exactly
-  astray,     ///< the bracket closed between two states of one region, or the passes ran out
+  astray,     ///< the bracket closed between two states of one region, on one state without a
+              ///< change of sign, or across the saturation line up to 350 °C; or the passes ran
+              ///< out
 };
+
+/// Whether two regions meet without a gap: up to 350 °C the wet states are mixtures of the
+/// saturated states of regions 1 and 2, which are those regions' own states at the saturation
+/// pressure. A bracket closed across that line has no root in it that the search could miss.
+bool meet_without_gap(Region a, Region b) {
+  const auto saturated_end = [](Region r) { return r == Region::liquid || r == Region::vapour; };
+  return (a == Region::wet && saturated_end(b)) || (b == Region::wet && saturated_end(a));
+}
 
 Ending ending_of(const Root& root, const Bracket& bracket, const Trials& trials) {
   if (root.found && !root.closed) return Ending::met;
   const auto a = trials.at(bracket.a), b = trials.at(bracket.b);
   if (!root.closed || !a || !b) return Ending::astray;
-  if (a->region != b->region) return Ending::seam;
-  return is_one_state(*a, *b) ? Ending::one_state : Ending::astray;
+  if (a->region != b->region) {
+    return meet_without_gap(a->region, b->region) ? Ending::astray : Ending::seam;
+  }
+  // Without a change of sign the bracket closed where the path comes nearest to the given value,
+  // or against the end of its range.
+  return is_one_state(*a, *b) && bracket.encloses_root() ? Ending::one_state : Ending::astray;
+}
+
+/// How near a seam a result must lie for the margins to hold: in °C about 350 °C, where region 1
+/// meets region 3 and the wet states of both sides meet, and as a share of the pressure about the
+/// boundary of regions 2 and 3 and the saturation pressure above 350 °C, where region 3 meets
+/// the wet states. The saturation line up to 350 °C is no seam: see `meet_without_gap`.
+constexpr double seam_temperature_width = 1;
+constexpr double seam_pressure_share = 0.01;
+
+bool lies_by_a_seam(const State& state) {
+  const double T = state.pair.T, P = value_of(pressure, state);
+  if (std::abs(T - region3_lowest_temperature) <= seam_temperature_width) return true;
+  if (T <= region3_lowest_temperature) return false;
+  const auto near = [P](double seam) { return std::abs(P - seam) <= seam_pressure_share * P; };
+  if (T <= critical_temperature && near(pws_pt(T))) return true;
+  return T <= region3_highest_temperature && near(boundary_pressure(T));
+}
+
+/// A pressure that is not positive, or a temperature that is not a number, is no state.
+bool is_a_state(const State& state) {
+  return value_of(pressure, state) > 0 && std::isfinite(state.pair.T);
 }
 
 /// How near to a given value [relative] a result that the search did not end on must come. The
 /// search's tolerance, eps, holds for the trial it ends on; the result is worked out once more.
+/// Where the given energy or entropy is near its zero at the triple point, it is taken as 1.
 constexpr double result_resolution = 100;  // times eps
 
+double resolution_scale(const Property& property, double value) {
+  return &property == &volume ? std::abs(value) : std::max(std::abs(value), 1.0);
+}
+
 /// The state on a path at which `sought` is y. A search also ends where there is no root, so the
-/// result must show both values: within the margins where the equations of two regions meet, and
-/// otherwise as the search itself found them.
+/// result must show both values: as the search itself resolves them, or within the margins by
+/// which the equations of two regions disagree where they meet, if its bracket closed on one state
+/// about a change of sign, or if it ended otherwise than astray by a seam.
 StatePair search(const Path& path, double fixed, const Quantity& sought, double y, Interval start,
                  double eps) {
   LastTrial last;
@@ -163,26 +195,41 @@ StatePair search(const Path& path, double fixed, const Quantity& sought, double 
   const auto accepts = [&](const State& state) {
     const auto has = [&](const Quantity& q, double value) {
       const double found = value_of(q.property, state);
-      if (ending != Ending::astray) return q.miss.agree(found, value);
-      return std::abs(found - value) <= result_resolution * eps * std::abs(value);
+      const double scale = resolution_scale(q.property, value);
+      if (std::abs(found - value) <= result_resolution * eps * scale) return true;
+      if (ending == Ending::astray || !q.miss.agree(found, value)) return false;
+      return ending == Ending::one_state || lies_by_a_seam(state);
     };
-    return has(sought, y) && has(path.fixed, fixed);
+    return is_a_state(state) && has(sought, y) && has(path.fixed, fixed);
   };
   // The result is judged as a trial first, so that a state that is refused reports nothing.
   const Quiet quiet;
   const State state = [&] {
     const TrialReports trial_reports;
-    const State found = result();
-    return accepts(found) ? found : State{no_state};
+    if (const State found = result(); accepts(found)) return found;
+    // Where the bracket closed astray, its middle may miss the value where an end has it: the path
+    // crosses the value between two states that the search cannot tell apart by the position.
+    if (ending != Ending::astray || !root.closed) return State{no_state};
+    const double nearer = std::abs(bracket.fa) <= std::abs(bracket.fb) ? bracket.a : bracket.b;
+    const State at_end = state_on(path, nearer, fixed, eps, region3_highest_volume);
+    return accepts(at_end) ? at_end : State{no_state};
   }();
   if (state.pair.region == Region::none || quiet.still()) return state.pair;
-  // A search gone astray may have ended anywhere: its result is taken only if it reports nothing.
-  if (ending == Ending::astray) return no_state;
-  // A result out of range is reported as it is worked out and judged.
+  // The trials of the state routine that found the result are not its own: the result is judged
+  // again as a state of its own.
   forget_prepared_states();
-  const State reported = result();
-  accepts(reported);
-  return reported.pair;
+  if (ending == Ending::astray) {
+    // A search gone astray may have ended anywhere: its result is taken only if it reports nothing.
+    const Quiet own;
+    {
+      const TrialReports trial_reports;
+      accepts(state);
+    }
+    return own.still() ? state.pair : no_state;
+  }
+  // A result out of range is reported.
+  accepts(state);
+  return state.pair;
 }
 
 Region refuse(Labelled first, Labelled second) {

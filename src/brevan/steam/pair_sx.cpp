@@ -9,6 +9,7 @@
 #include "brevan/steam/input_pairs.hpp"
 #include "brevan/steam/margin.hpp"
 #include "brevan/steam/messages.hpp"
+#include "brevan/steam/preparation.hpp"
 #include "brevan/steam/saturation.hpp"
 #include "brevan/steam/wet.hpp"
 
@@ -68,6 +69,21 @@ bool hits(const Request& r, const StatePair& state) {
   return entropy_miss.agree(sm, r.s);
 }
 
+/// The iteration's trials are its own: a request reports only what its result reports, once it is
+/// judged to be the state.
+StatePair solve(const Request& r) {
+  const Quiet quiet;
+  const StatePair state = [&] {
+    const TrialReports trial_reports;
+    const StatePair found = iterate(r);
+    return hits(r, found) ? found : no_state;
+  }();
+  if (state.region == Region::none || quiet.still()) return state;
+  forget_prepared_states();
+  hits(r, state);
+  return state;
+}
+
 }  // namespace
 
 Region pwsrsx(double& s, double& x, const double& eps) {
@@ -76,7 +92,9 @@ Region pwsrsx(double& s, double& x, const double& eps) {
     return Region::none;
   }
   const Request request = {s, x, eps};
-  if (const StatePair state = iterate(request); hits(request, state)) return hand_back(state, s, x);
+  if (const StatePair state = solve(request); state.region != Region::none) {
+    return hand_back(state, s, x);
+  }
   write_refusal(" POINT IS NOT IN WET-REGION ", Notation::leading_zero, {{" S=", s}, {" X=", x}});
   return Region::none;
 }

@@ -8,6 +8,7 @@
 #include "brevan/steam/input_pairs.hpp"
 #include "brevan/steam/margin.hpp"
 #include "brevan/steam/messages.hpp"
+#include "brevan/steam/preparation.hpp"
 #include "brevan/steam/result_check.hpp"
 #include "brevan/steam/saturation.hpp"
 #include "brevan/steam/searches.hpp"
@@ -193,11 +194,29 @@ bool hits(const Request& r, const StatePair& state) {
                                   pressure_miss.agree(single_phase_value(pressure, state), r.P));
 }
 
+/// Reports what is out of range in a result: the pressure off the saturation line and the two
+/// values of a wet state, or the values of a state of one phase.
+void report_result(const Request& r, const StatePair& state) {
+  forget_prepared_states();
+  if (state.region == Region::wet) {
+    pws_it(r.P);
+    r.property().region1(r.P, state.T);
+  } else if (!is_wet(state.region)) {
+    single_phase_value(r.property(), state);
+  }
+}
+
 /// Without a root, a search can still close its bracket, and then takes that for a result. One that
-/// gives up yields 0 °C, and has warned already.
+/// gives up yields 0 °C, and has warned already. The trials of the searches may leave the range of
+/// their region: a request reports only what is out of range in its result.
 Region solve(const Rules& rules, double& P, double& y, double eps) {
   const Request request = {rules, P, y, eps};
-  const StatePair state = state_on_isobar(request);
+  const Quiet quiet;
+  const StatePair state = [&] {
+    const TrialReports trial_reports(TrialWarnings::written);
+    return state_on_isobar(request);
+  }();
+  if (!quiet.still()) report_result(request, state);
   if (state.T != 0 && !hits(request, state)) warn_of_search("PWS_I1");
   return hand_back(state, P, y);
 }

@@ -44,6 +44,16 @@ inline constinit std::uint64_t out_of_range_requests = 0;
   if (validity.T.excludes(T)) report(validity.code, first, T);
 }
 
+/// Whether anything has been reported, or a state out of range asked for, since it was made.
+class Quiet {
+ public:
+  bool still() const { return reports_ == reports_made && out_of_range_ == out_of_range_requests; }
+
+ private:
+  std::uint64_t reports_ = reports_made;
+  std::uint64_t out_of_range_ = out_of_range_requests;
+};
+
 /// How many times the regions have been told to forget their last states: a state prepared before
 /// is prepared again, and reported again if it is out of range.
 inline constinit std::uint64_t states_forgotten = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "brevan/steam/calls.hpp"
@@ -258,9 +259,11 @@ Counted round_trip_counted(const Pair& pair, const State& state) {
 constexpr int most_reports_in_range = 10;
 
 // Water near its density maximum, where an isentrope hardly changes its temperature and an isochore
-// has two of them: each answer is the state, another that gives back both values, or a refusal.
+// has two of them, and by the triple point, where the isentropes of the liquid cross the saturation
+// line: each answer is the state, another that gives back both values, or a refusal.
 TEST_F(InputPairs, NestedPairsAnswerColdLiquidRightOrRefuse) {
-  for (const double T : {0.5, 1.0, 2.0, 3.0, 4.0, 4.5, 5.0, 6.0, 8.0, 10.0}) {
+  for (const double T : {0.01, 0.012, 0.015, 0.02, 0.03, 0.05, 0.08, 0.5, 1.0, 2.0, 3.0, 4.0, 4.5,
+                         5.0, 6.0, 8.0, 10.0}) {
     for (double P = 0.01; P < 1001; P *= std::sqrt(10.0)) {
       const State state = state_of(pwsrpt_, P, T);
       for (const Pair& pair : nested_pairs) {
@@ -281,7 +284,13 @@ TEST_F(InputPairs, NestedPairsGiveTheStateOrARefusal) {
   };
   const Case cases[] = {{"hs", 19.62392731, 0.07081900564, 1.15478, 4.64375},
                         {"vu", 0.001000147273, 35.88525796, 0.0487, 8.544},
-                        {"vh", 0.00100003002, 21.0068, 0.01, 5}};
+                        {"vh", 0.00100003002, 21.0068, 0.01, 5},
+                        // A search that ends at a negative pressure, and two that end where the
+                        // isochore comes nearest to the enthalpy, 0.17 kJ/kg from it.
+                        {"vu", 0.00099976989378692399, 0.07975729385555852, 9.0286, 0.024},
+                        {"vh", 0.0010000498695204362, 26.895567089056055, 0.08323, 6.400},
+                        // Both start values are the highest temperature.
+                        {"us", 3663.0802552748719, 11.90559323872764, 0.0062767, 799.788}};
   for (const Case& c : cases) {
     const int32_t before = pwserr_.nerr;
     const Answer answer = ask(pair_named(c.pair), c.x1, c.x2);
@@ -289,6 +298,41 @@ TEST_F(InputPairs, NestedPairsGiveTheStateOrARefusal) {
     if (answer.outcome == refused) continue;
     EXPECT_THAT(answer.state.P, Within(1e-3, c.P)) << c.pair;
     EXPECT_NEAR(answer.state.T, c.T, 0.01) << c.pair;
+  }
+  // States whose isentrope crosses the saturation line by the triple point, and a cold isochore.
+  struct Given {
+    std::string_view pair;
+    double P, T;  ///< bar, °C
+  };
+  for (const Given& g : {Given{"hs", 3.028365633, 0.02989675401},
+                         Given{"vh", 642.27146905023505, 0.28429134227941999}}) {
+    EXPECT_THAT(round_trip(pair_named(g.pair), state_of(pwsrpt_, g.P, g.T)),
+                testing::AnyOf(solved, twin, refused))
+        << g.pair << " at " << g.P << " bar, " << g.T << " °C";
+  }
+}
+
+// The bracket of this search closes between two liquid states 0.1 % apart in pressure, and the one
+// of them gives back the enthalpy.
+TEST_F(InputPairs, NestedPairsKeepAnAnswerThatGivesBackBothValues) {
+  const Answer answer = ask(pair_named("hs"), 20.176537001769923, 0.073030676087615723);
+  EXPECT_EQ(answer.outcome, solved);
+  EXPECT_THAT(answer.state.P, Within(1e-3, 0.53537));
+  EXPECT_NEAR(answer.state.T, 4.78996, 0.01);
+}
+
+// The range of region 2 ends at 800 °C, and so do the start values of (h, s) and (u, s) for the
+// thinnest vapour: a search there does not end on a seam.
+TEST_F(InputPairs, NestedPairsAnswerTheHottestVapourRightOrRefuse) {
+  silence_reports();
+  for (const double T : {799.0, 799.5, 799.788, 799.9, 799.99, 800.0}) {
+    for (double P = 0.0062; P < 1001; P *= 1.25) {
+      const State state = state_of(pwsrpt_, P, T);
+      for (const std::string_view name : {"hs", "us"}) {
+        EXPECT_THAT(round_trip(pair_named(name), state), testing::AnyOf(solved, twin, refused))
+            << name << " at " << P << " bar, " << T << " °C";
+      }
+    }
   }
 }
 
@@ -305,6 +349,63 @@ TEST_F(InputPairs, NestedPairsAddFewReportsForAStateInRange) {
             << pair.name << " in " << zone.name << ", state " << i;
       }
     }
+  }
+}
+
+/// What one request for a state adds to the count, and the lines it writes with reports silenced:
+/// its warnings and refusals.
+struct Written {
+  int reports, lines;
+};
+
+Written written_by(const Pair& pair, const State& state) {
+  const int32_t before = pwserr_.nerr;
+  const std::string lines =
+      lines_of([&] { state_of(pair.routine, state[pair.name[0]], state[pair.name[1]]); });
+  return {pwserr_.nerr - before, static_cast<int>(std::count(lines.begin(), lines.end(), '\n'))};
+}
+
+/// A refusal is two lines: the input pair's and the property function's.
+constexpr int most_lines_in_range = 2;
+
+// Every pair, over as many states of each region as the survey counts the reports of.
+TEST_F(InputPairs, ARequestInRangeCountsAndWritesOnlyWhatItsAnswerReports) {
+  silence_reports();
+  for (const Pair& pair : pairs) {
+    Written most = {0, 0};
+    for (const Zone& zone : zones) {
+      if (!zone.suits(pair)) continue;
+      Sampler sampler;
+      for (int i = 0; i < 2000; ++i) {
+        const Written w = written_by(pair, sampler.next(zone));
+        most = {std::max(most.reports, w.reports), std::max(most.lines, w.lines)};
+      }
+    }
+    EXPECT_LE(most.reports, most_reports_in_range) << pair.name;
+    EXPECT_LE(most.lines, most_lines_in_range) << pair.name;
+  }
+}
+
+// States whose requests counted or wrote by the hundred, such as water at its density maximum and
+// an (s, x) state whose iteration swings about its root.
+TEST_F(InputPairs, TheTrialsOfASearchAreNotCountedOrWritten) {
+  silence_reports();
+  struct Case {
+    std::string_view pair;
+    State state;
+  };
+  const State cold_water = state_of(pwsrpt_, 1.01325, 4);
+  const Case cases[] = {{"vs", cold_water},
+                        {"vh", cold_water},
+                        {"vu", cold_water},
+                        {"pv", state_of(pwsrpt_, 2.028930766, 6.308878908)},
+                        {"ps", state_of(pwsrpt_, 1000, 350.01)},
+                        {"vs", state_of(pwsrpt_, 998.75, 350.1)},
+                        {"sx", state_of(pwsrtx_, 40.6546, 0.50461438)}};
+  for (const Case& c : cases) {
+    const Written w = written_by(pair_named(c.pair), c.state);
+    EXPECT_LE(w.reports, most_reports_in_range) << c.pair << " at " << c.state.P << " bar";
+    EXPECT_LE(w.lines, most_lines_in_range) << c.pair << " at " << c.state.P << " bar";
   }
 }
 

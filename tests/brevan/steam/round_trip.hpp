@@ -94,11 +94,13 @@ inline double boundary_pressure(double T) {
 
 /// Whether a state lies where the equations of two regions meet without quite agreeing: by 350 °C
 /// above the saturation pressure there (regions 1 and 3), by the boundary between regions 2 and 3,
-/// or on the saturation line, whose ends stand for wet states with a little of the other phase. A
-/// value given there may come back only as near as the two sides agree.
+/// or on the saturation line above 350 °C, where region 3 meets the wet states whose pressure is
+/// the saturation pressure's. A value given there may come back only as near as the two sides
+/// agree. Up to 350 °C the saturated phases are those of regions 1 and 2 at the saturation
+/// pressure, so the wet region meets them exactly: no seam.
 inline bool is_on_a_seam(const State& state) {
   if (std::abs(state.T - 350) < 1 && state.P > 165) return true;
-  if (state.T <= 374.15) {
+  if (state.T > 350 && state.T <= 374.15) {
     const double T = state.T;
     if (std::abs(pws_pt_(&T) - state.P) <= 1e-6 * state.P) return true;
   }
@@ -106,14 +108,24 @@ inline bool is_on_a_seam(const State& state) {
          std::abs(state.P / boundary_pressure(state.T) - 1) < 0.01;
 }
 
-/// Whether a state gives back a value: as near as the searches resolve it, or on a seam within the
-/// margins by which the regions' equations disagree there.
+/// Whether a state is an end of the wet region up to 350 °C: a saturated phase, which stands for
+/// the wet states whose quality is within 1e-6 of its own as long as none of their given values
+/// differs from the phase's by more than 1e-6 in its units.
+inline bool is_saturated_end(const State& state) {
+  const double T = state.T;
+  return T <= 350 && std::abs(pws_pt_(&T) - state.P) <= 1e-6 * state.P;
+}
+
+/// Whether a state gives back a value: as near as the searches resolve it, as near as a saturated
+/// end stands for its wet states, or on a seam within the margins by which the regions' equations
+/// disagree there.
 inline bool has_value(const State& state, char letter, double given) {
   if (letter == 'x') return std::abs(state.x - std::clamp(given, 0.0, 1.0)) <= 1e-6;
   const double miss = std::abs(state[letter] - given);
   // Energies and entropies near their zero at the triple point are judged as if they were 1.
   const bool is_caloric = letter == 'h' || letter == 'u' || letter == 's';
   if (miss <= 1e-6 * std::max(std::abs(given), is_caloric ? 1.0 : 0.0)) return true;
+  if (is_saturated_end(state) && letter != 't' && miss <= 1.000001e-6) return true;
   if (!is_on_a_seam(state)) return false;
   switch (letter) {
     case 'h':
