@@ -179,8 +179,41 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
                                               HasSubstr("more than its numbers"))))
         << text;
   }
+
+  // A saturated state holds d v = 1 and u = h - P v, to the file's rounding. A number split over
+  // two lines shifts the rest of its record; a number changed beyond its last digits disagrees.
+  const auto field = [&](std::size_t k) { return lines[14].substr(1 + 24 * k, 24); };
+  const auto with_field = [&](std::size_t k, double share) {
+    const std::string number(support::scientific_field(std::stod(field(k)) * (1 + share), 24, 16));
+    return lines[14].substr(0, 1 + 24 * k) + number + lines[14].substr(1 + 24 * (k + 1));
+  };
+  const std::size_t P = 0, v = 2, d = 3, h = 4, u = 6;
+  const std::string split =
+      lines[14].substr(0, 1 + 24 * (h + 1) - 3) + "\n" + lines[14].substr(1 + 24 * (h + 1) - 3);
+  const struct {
+    std::string text;
+    std::size_t reported;
+  } contradicting[] = {
+      {split, 19},
+      {with_field(P, 1e-6), 18},
+      {with_field(v, -1e-7), 18},
+      {with_field(d, 1e-8), 18},
+      {with_field(h, 1e-6), 18},
+      {with_field(u, -1e-6), 18},
+  };
+  for (const auto& [text, reported] : contradicting) {
+    EXPECT_EQ(error_with(14, text), "Gridova: table file bad.gdv, line " +
+                                        std::to_string(reported) +
+                                        ": a saturated state contradicts itself")
+        << text;
+  }
+
   EXPECT_THAT(use_table(folder.path()), HasSubstr("cannot read"));
   EXPECT_EQ(answers(), before);
+
+  for (const std::size_t k : {P, v, d, h, u}) {
+    EXPECT_EQ(error_with(14, with_field(k, 3e-15)), no_errors) << "within the rounding of " << k;
+  }
 }
 
 // A generated table holds each number as the file's writer writes it and its reader reads it back.
