@@ -355,26 +355,46 @@ struct BinaryFile : TableTest {
   }
 };
 
+// A cell has as many coefficients as the code says, column by column: the first of every cell,
+// then the second.
 TEST_F(BinaryFile, HoldsTheZonesInFramedRecords) {
+  const struct {
+    std::string_view method, code;
+    std::size_t coefficients;
+  } methods[] = {{"bilinear", "bl", 4}, {"biquadratic", "bq", 9}};
   for (const std::string_view type : {"consistent", "non-consistent"}) {
-    SCOPED_TRACE(type);
-    ASSERT_EQ(generate({.file = "co2", .type = type, .method = "bilinear"}), no_errors);
-    const std::string bytes = save("bl");
-    auto records = records_of(bytes);
-    std::vector<std::size_t> sizes;
-    for (const std::string& record : records) sizes.push_back(record.size());
-    constexpr std::size_t nodes = 144, cells = 242;
-    const std::size_t node_bytes = nodes * 8 * (type == "consistent" ? 22 : 24);
-    EXPECT_THAT(sizes, ElementsAre(40, 32, 2, 32, 4, 4, 8, 4, 4, 4, 4, node_bytes, cells * 128,
-                                   cells * 128, cells * 128, (cells + 1) * 4, cells * 12,
-                                   (nodes + 1) * 4, cells * 12, 176));
-    EXPECT_EQ(records[12].substr(cells * 32), std::string(cells * 96, '\0')) << "column by column";
+    for (const auto& [method, code, coefficients] : methods) {
+      SCOPED_TRACE(std::string(type) + " " + std::string(method));
+      ASSERT_EQ(generate({.file = "co2", .type = type, .method = method}), no_errors);
+      const std::string bytes = save(code);
+      const auto records = records_of(bytes);
+      std::vector<std::size_t> sizes;
+      for (const std::string& record : records) sizes.push_back(record.size());
+      constexpr std::size_t nodes = 144, cells = 242;
+      const std::size_t node_bytes = nodes * 8 * (type == "consistent" ? 22 : 24);
+      const std::size_t cell_bytes = cells * 8 * coefficients;
+      EXPECT_THAT(sizes, ElementsAre(40, 32, 2, 32, 4, 4, 8, 4, 4, 4, 4, node_bytes, cell_bytes,
+                                     cell_bytes, cell_bytes, (cells + 1) * 4, cells * 12,
+                                     (nodes + 1) * 4, cells * 12, 176));
+      const auto& cu = gridova::current_table().ptc[0].cu;
+      double second_cell_first, first_cell_second;
+      std::memcpy(&second_cell_first, records[12].data() + 8, 8);
+      std::memcpy(&first_cell_second, records[12].data() + cells * 8, 8);
+      EXPECT_EQ(second_cell_first, cu[1][0]);
+      EXPECT_EQ(first_cell_second, cu[0][1]);
 
-    ASSERT_EQ(generate({.file = "co2"}, "methane"), no_errors);
-    ASSERT_EQ(read(bytes), no_errors);
-    EXPECT_THAT(prop("tv", "p", 351, 0.0123).error.text(), HasSubstr("no look-up table"));
-    for (const int polynomials : {12, 13, 14}) records[polynomials].resize(cells * 32);
-    EXPECT_TRUE(records_of(save("bl")) == records);
+      ASSERT_EQ(generate({.file = "co2"}, "methane"), no_errors);
+      ASSERT_EQ(read(bytes), no_errors);
+      EXPECT_THAT(prop("tv", "p", 351, 0.0123).error.text(), HasSubstr("no look-up table"));
+      EXPECT_TRUE(records_of(save(code)) == records) << "what is read is written again whole";
+      std::filesystem::remove("co2_unfmt");
+      const auto save_as_bicubic = [] {
+        gridova::treegen::savetable(1, "co2", "bc", nullptr, nullptr, nullptr, 3, 2);
+      };
+      EXPECT_THAT(stderr_of(save_as_bicubic), HasSubstr("lacks what the file co2_unfmt"))
+          << "a loaded table has only its own coefficients";
+      EXPECT_FALSE(std::filesystem::exists("co2_unfmt"));
+    }
   }
 }
 
