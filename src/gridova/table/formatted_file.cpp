@@ -63,6 +63,8 @@ void saturation_records(File& file, Line& line) {
     file.list(values);
     if constexpr (File::stores) point = std::bit_cast<SatPoint>(values);
     if constexpr (File::reads) {
+      // Where a number has been split in two, the record ends a number early.
+      if (!file.line_is_used_up()) file.fail("a saturated record has numbers left over");
       if (!is_finite(point)) file.fail("a saturated state is not finite");
       if (!is_self_consistent(point.liquid) || !is_self_consistent(point.vapour)) {
         file.fail("a saturated state contradicts itself");

@@ -181,30 +181,37 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
   }
 
   // A saturated state holds d v = 1 and u = h - P v, to the file's rounding. A number split over
-  // two lines shifts the rest of its record; a number changed beyond its last digits disagrees.
+  // two lines shifts the rest of its record, which then ends before the last number of its line;
+  // a number changed beyond its last digits disagrees.
   const auto field = [&](std::size_t k) { return lines[14].substr(1 + 24 * k, 24); };
   const auto with_field = [&](std::size_t k, double share) {
     const std::string number(support::scientific_field(std::stod(field(k)) * (1 + share), 24, 16));
     return lines[14].substr(0, 1 + 24 * k) + number + lines[14].substr(1 + 24 * (k + 1));
   };
+  const auto split = [&](std::size_t line, std::size_t k) {  // after the number's third character
+    const std::size_t at = lines[line].find_first_not_of(' ', 1 + 24 * k) + 3;
+    return lines[line].substr(0, at) + "\n" + lines[line].substr(at);
+  };
   const std::size_t P = 0, v = 2, d = 3, h = 4, u = 6;
-  const std::string split =
-      lines[14].substr(0, 1 + 24 * (h + 1) - 3) + "\n" + lines[14].substr(1 + 24 * (h + 1) - 3);
+  const std::string left_over = "a saturated record has numbers left over";
+  const std::string contradicts = "a saturated state contradicts itself";
   const struct {
+    std::size_t line;
     std::string text;
     std::size_t reported;
+    std::string problem;
   } contradicting[] = {
-      {split, 19},
-      {with_field(P, 1e-6), 18},
-      {with_field(v, -1e-7), 18},
-      {with_field(d, 1e-8), 18},
-      {with_field(h, 1e-6), 18},
-      {with_field(u, -1e-6), 18},
+      {14, split(14, h), 19, left_over},
+      {17, split(17, 3), 19, left_over},  // the vapour's last fields, which nothing else checks
+      {14, with_field(P, 1e-6), 18, contradicts},
+      {14, with_field(v, -1e-7), 18, contradicts},
+      {14, with_field(d, 1e-8), 18, contradicts},
+      {14, with_field(h, 1e-6), 18, contradicts},
+      {14, with_field(u, -1e-6), 18, contradicts},
   };
-  for (const auto& [text, reported] : contradicting) {
-    EXPECT_EQ(error_with(14, text), "Gridova: table file bad.gdv, line " +
-                                        std::to_string(reported) +
-                                        ": a saturated state contradicts itself")
+  for (const auto& [line, text, reported, problem] : contradicting) {
+    EXPECT_EQ(error_with(line, text),
+              "Gridova: table file bad.gdv, line " + std::to_string(reported) + ": " + problem)
         << text;
   }
 
