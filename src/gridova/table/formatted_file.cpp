@@ -18,7 +18,11 @@ template <class File, class AnyTable>
 void header_records(File& file, AnyTable& table) {
   auto& settings = table.settings;
   auto version = version_record();  // files of all versions are read alike
-  file.list(version);
+  if constexpr (File::reads) {
+    file.first_of_list(version);
+  } else {
+    file.list(version);
+  }
   file.record(settings.sublibrary);
   file.record(settings.comp[0]);
   constants_record(file, table.constants);
@@ -63,8 +67,6 @@ void saturation_records(File& file, Line& line) {
     file.list(values);
     if constexpr (File::stores) point = std::bit_cast<SatPoint>(values);
     if constexpr (File::reads) {
-      // Where a number has been split in two, the record ends a number early.
-      if (!file.line_is_used_up()) file.fail("a saturated record has numbers left over");
       if (!is_finite(point)) file.fail("a saturated state is not finite");
       if (!is_self_consistent(point.liquid) || !is_self_consistent(point.vapour)) {
         file.fail("a saturated state contradicts itself");

@@ -180,9 +180,9 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
         << text;
   }
 
-  // A saturated state holds d v = 1 and u = h - P v, to the file's rounding. A number split over
-  // two lines shifts the rest of its record, which then ends before the last number of its line;
-  // a number changed beyond its last digits disagrees.
+  // A number split over two lines shifts the rest of its record, which then ends before the last
+  // number of its line. A saturated state holds d v = 1 and u = h - P v, to the file's rounding, so
+  // that a number changed beyond its last digits disagrees.
   const auto field = [&](std::size_t k) { return lines[14].substr(1 + 24 * k, 24); };
   const auto with_field = [&](std::size_t k, double share) {
     const std::string number(support::scientific_field(std::stod(field(k)) * (1 + share), 24, 16));
@@ -193,7 +193,7 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
     return lines[line].substr(0, at) + "\n" + lines[line].substr(at);
   };
   const std::size_t P = 0, v = 2, d = 3, h = 4, u = 6;
-  const std::string left_over = "a saturated record has numbers left over";
+  const std::string left_over = "a line holds more than its numbers";
   const std::string contradicts = "a saturated state contradicts itself";
   const struct {
     std::size_t line;
@@ -203,6 +203,7 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
   } contradicting[] = {
       {14, split(14, h), 19, left_over},
       {17, split(17, 3), 19, left_over},  // the vapour's last fields, which nothing else checks
+      {lines.size() - 3, split(lines.size() - 3, 0), lines.size() - 1, left_over},  // a node's x, y
       {14, with_field(P, 1e-6), 18, contradicts},
       {14, with_field(v, -1e-7), 18, contradicts},
       {14, with_field(d, 1e-8), 18, contradicts},
