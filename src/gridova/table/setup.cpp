@@ -72,7 +72,7 @@ bool set_host_fluid(const FluidSpecification& fluid) {
   current_settings().database = fluid.model;
 
   if (!completes_pair(Waiting::fluid)) return false;
-  waiting = Waiting::fluid;  // until the generation succeeds, so that corrected table settings try
+  waiting = Waiting::fluid;  // until the generation succeeds: corrected table settings try again
   attempt(generate_table, Attempt::failed_on_fluid);
   waiting = Waiting::nothing;
   return true;
