@@ -52,13 +52,14 @@ double take_value(fuzz::Input& input, std::string_view pair, std::size_t positio
 
 void ask_for_one(std::string_view pair, std::string_view name, gridova::Point values,
                  std::size_t error_length) {
-  std::vector<char> error(error_length);
+  // Storage even for a text of length 0: without an error text at all, the call does nothing.
+  std::vector<char> error(error_length + 1);
   double result = NAN;
   gridova_mp_gdv_prop_(pair.data(), name.data(), &values.x, &values.y, &result, error.data(),
-                       pair.size(), name.size(), error.size());
+                       pair.size(), name.size(), error_length);
   require(!std::isnan(result), "the result is a number");
   if (error_length > support::no_errors.size() &&
-      support::trimmed(error.data(), error.size()) != support::no_errors) {
+      support::trimmed(error.data(), error_length) != support::no_errors) {
     require(result == ORVALIS_UNDEFINED, "after a failure the result is undefined");
   }
 }

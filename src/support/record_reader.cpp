@@ -59,6 +59,10 @@ bool RecordReader::logical() {
   fail("T or F is expected");
 }
 
+bool RecordReader::line_is_used_up() const {
+  return std::all_of(values_.begin(), values_.end(), is_separator);
+}
+
 void RecordReader::fail(const std::string& problem) const {
   throw ReadError(line_number_, problem);
 }

@@ -43,6 +43,9 @@ class RecordReader {
   /// T or F in either case, after an optional period and before anything else.
   bool logical();
 
+  /// Whether what is left of the current line holds no further value.
+  bool line_is_used_up() const;
+
   bool at_end() const { return unread_.empty(); }
   std::size_t line_number() const { return line_number_; }
   /// An upper limit for any count that the text states about what follows.

@@ -154,9 +154,9 @@ void header_records(File& file, AnyTable& table, Code& code) {
 }
 
 template <class File, class AnyTable, class AnyRanges>
-void body_records(File& file, AnyTable& table, AnyRanges& mfac) {
+void body_records(File& file, AnyTable& table, std::size_t coefficients, AnyRanges& mfac) {
   for (std::size_t z = 0; z < table.msh.size(); ++z) {
-    zone_records(file, table, z, table.coefficient_columns);
+    zone_records(file, table, z, coefficients);
   }
   ranges_record(file, mfac);
 }
@@ -166,10 +166,17 @@ void body_records(File& file, AnyTable& table, AnyRanges& mfac) {
 void write_binary_table(std::string_view name, const Table& table, std::string_view code,
                         const Ranges& mfac) {
   require_storable(table);
-  write_table_file(std::string(name) + "_unfmt", [&](std::FILE* stream) {
+  const std::string path = std::string(name) + "_unfmt";
+  // As many coefficients a cell as the code says, whatever the table holds beyond them. A code
+  // that the reader does not know takes none, so that the table's are written whole.
+  const std::size_t coded = coefficients_of_code(code);
+  if (coded > table.coefficient_columns) {
+    throw TableError("Gridova: the table lacks what the file " + path + " must hold");
+  }
+  write_table_file(path, [&](std::FILE* stream) {
     BinaryWriter file(stream);
     header_records(file, table, code);
-    body_records(file, table, mfac);
+    body_records(file, table, coded == 0 ? table.coefficient_columns : coded, mfac);
   });
 }
 
@@ -185,7 +192,7 @@ Table read_binary_table(const Settings& settings) {
   header_records(file, table, code);
   table.type = parse_table_type(table.settings.table_type.padded());
   table.coefficient_columns = coefficients_of_code(code.padded());
-  body_records(file, table, table.mfac);
+  body_records(file, table, table.coefficient_columns, table.mfac);
   return table;
 }
 

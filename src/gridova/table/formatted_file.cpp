@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "gridova/table/cell_fits.hpp"
 #include "gridova/table/text_records.hpp"
 #include "gridova/version.hpp"
+#include "support/abi.hpp"
 
 namespace gridova {
 namespace {
@@ -16,7 +18,11 @@ template <class File, class AnyTable>
 void header_records(File& file, AnyTable& table) {
   auto& settings = table.settings;
   auto version = version_record();  // files of all versions are read alike
-  file.list(version);
+  if constexpr (File::reads) {
+    file.first_of_list(version);
+  } else {
+    file.list(version);
+  }
   file.record(settings.sublibrary);
   file.record(settings.comp[0]);
   constants_record(file, table.constants);
@@ -28,6 +34,23 @@ void header_records(File& file, AnyTable& table) {
   finite_record(file, settings.y_min, settings.y_max);
   finite_record(file, settings.mesh_spacing);
   zone_count_records(file, table);
+}
+
+/// What a saturated state's own values may disagree by: far more than the 15 digits of the file and
+/// a host's rounding give, far less than a number that has lost digits or a record that has
+/// shifted.
+constexpr double saturated_disagreement = 1e-9;
+
+/// d v = 1 and u = h - P v. A state that the host refused holds the undefined value, and no more.
+bool is_self_consistent(const SaturatedState& x) {
+  const double fields[] = {x.P, x.v, x.d, x.h, x.u};
+  if (std::find(std::begin(fields), std::end(fields), support::undefined) != std::end(fields)) {
+    return true;
+  }
+  const double Pv = x.P * x.v;
+  const double scale = std::max({std::abs(x.h), std::abs(x.u), std::abs(Pv)});
+  return std::abs(x.d * x.v - 1) <= saturated_disagreement &&
+         std::abs(x.u - (x.h - Pv)) <= saturated_disagreement * scale;
 }
 
 template <class File, class Line>
@@ -45,6 +68,9 @@ void saturation_records(File& file, Line& line) {
     if constexpr (File::stores) point = std::bit_cast<SatPoint>(values);
     if constexpr (File::reads) {
       if (!is_finite(point)) file.fail("a saturated state is not finite");
+      if (!is_self_consistent(point.liquid) || !is_self_consistent(point.vapour)) {
+        file.fail("a saturated state contradicts itself");
+      }
     }
   }
 }

@@ -22,6 +22,9 @@ constexpr Mask interpolated_slots = ((1ULL << slot::sigma) - 1) & ~(0b11ULL << (
 
 using Values = std::array<double, neighbour_count>;
 
+/// What the interpolation gave for each property that it judged.
+using Found = std::array<double, slot::count>;
+
 struct Neighbourhood {
   std::size_t zone;
   KdMatch centre;                                   // nearest to the state, in the pair's plane
@@ -108,12 +111,13 @@ bool is_near_values(Slot slot, double value, const Values& values) {
 /// the neighbours is undefined.
 template <class Interpolate>
 MaybeFailure set_properties(const Table& table, const Neighbourhood& around, Mask judged,
-                            Mask wanted, Interpolate interpolate, Answer& answer) {
+                            Mask wanted, Interpolate interpolate, Answer& answer, Found& found) {
   for (std::size_t i = 0; i < slot::count; ++i) {
     if (!judged[i]) continue;
     const auto slot = static_cast<Slot>(i);
     const Values values = values_around(table, around, slot);
     if (std::find(values.begin(), values.end(), support::undefined) != values.end()) {
+      found[i] = support::undefined;
       if (wanted[i]) answer.set(slot, support::undefined);
       continue;
     }
@@ -121,7 +125,8 @@ MaybeFailure set_properties(const Table& table, const Neighbourhood& around, Mas
     if (!is_near_values(slot, value, values)) {
       return Failure("Gridova: the result lies far outside the values of its nodes...");
     }
-    if (wanted[i]) answer.set(slot, is_logarithmic(slot) ? std::pow(10.0, value) : value);
+    found[i] = is_logarithmic(slot) ? std::pow(10.0, value) : value;
+    if (wanted[i]) answer.set(slot, found[i]);
   }
   return std::nullopt;
 }
@@ -156,6 +161,26 @@ auto shepard_interpolation(const Neighbourhood& around) {
     weights[i] = 1 / (d2 * d2 * std::sqrt(d2));
   }
   return [weights](const Values& f) { return weighted_mean(weights, f); };
+}
+
+/// P and v are interpolated as logarithms. Where the neighbours lie nearly in a row in the plane of
+/// the pair, as in a liquid, whose P is steep in v, a logarithm can come out far too high or too
+/// low while lying within its neighbours' values. The same polynomial through the values themselves
+/// then gives another result, and neither can be trusted: the result stands only if the two agree
+/// within this factor.
+constexpr double max_logarithmic_disagreement = 2;
+
+template <class Interpolate>
+MaybeFailure require_agreement_of_forms(const Table& table, const Neighbourhood& around,
+                                        Interpolate interpolate, Slot slot, double found) {
+  if (found == support::undefined) return std::nullopt;
+  Values values = values_around(table, around, slot);
+  for (double& value : values) value = std::pow(10.0, value);
+  const double ratio = found / interpolate(values);
+  if (!(ratio * max_logarithmic_disagreement >= 1 && ratio <= max_logarithmic_disagreement)) {
+    return Failure("Gridova: the nodes do not fix the result's P or v...");
+  }
+  return std::nullopt;
 }
 
 MaybeFailure require_nodes(const Table& table, const ZoneOrder& zones, Pair pair) {
@@ -201,11 +226,23 @@ MaybeFailure answer_by_interpolation(const Table& table, const ZoneOrder& zones,
   wanted &= judged;
   if (type == TableType::shepard) {
     // A weighted mean lies within its values, so that only those wanted need be found.
-    return set_properties(table, around, wanted, wanted, shepard_interpolation(around), answer);
+    Found found;
+    return set_properties(table, around, wanted, wanted, shepard_interpolation(around), answer,
+                          found);
   }
   const auto bicubic = bicubic_interpolation(table, around, input.pair, values);
   if (!bicubic) return Failure("Gridova: the fit through the neighbours failed...");
-  return set_properties(table, around, judged, wanted, *bicubic, answer);
+  Found found;
+  if (auto failure = set_properties(table, around, judged, wanted, *bicubic, answer, found)) {
+    return failure;
+  }
+  for (const Slot slot : {slot::P, slot::v}) {
+    if (!judged[slot]) continue;
+    if (auto failure = require_agreement_of_forms(table, around, *bicubic, slot, found[slot])) {
+      return failure;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace gridova

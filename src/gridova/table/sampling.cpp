@@ -98,17 +98,18 @@ NodeStates sample_nodes(const Mesh& mesh, Place critical) {
   return states;
 }
 
-/// A zone has one phase, or two, by its middle node. Where the host says that others lie in two
-/// phases although that node does not, the zone answers them as one phase: the report says so.
+/// A zone has one phase, or two, by its middle node. Where the host says that others lie in the
+/// other phase, the zone answers them as its own: the report says so.
 void report_mixed_zones(const Table& table, const NodeStates& states) {
   for (std::size_t z = 0; z < states.size(); ++z) {
-    if (table.is_twophase[z]) continue;
-    const auto wet = std::count_if(states[z].begin(), states[z].end(),
-                                   [](const NodeState& node) { return 0 < node.q && node.q < 1; });
-    if (wet == 0) continue;
+    const bool two_phase = table.is_twophase[z];
+    const auto other = std::count_if(
+        states[z].begin(), states[z].end(),
+        [&](const NodeState& node) { return (0 < node.q && node.q < 1) != two_phase; });
+    if (other == 0) continue;
     write_line(stdout, " Zone", support::integer_field(static_cast<std::int64_t>(z + 1), 2), ": ",
-               std::to_string(wet), " of ", std::to_string(states[z].size()),
-               " nodes lie in two phases, but the zone has one");
+               std::to_string(other), " of ", std::to_string(states[z].size()), " nodes lie in ",
+               two_phase ? "one phase, but the zone has two" : "two phases, but the zone has one");
   }
 }
 

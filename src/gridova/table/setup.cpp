@@ -12,8 +12,8 @@ namespace {
 enum class Waiting { nothing, fluid, table };
 
 /// How the last attempt at a table ended. After a failure, the same fluid counts as a new one; if
-/// that fluid started the generation, it starts it again. If table settings started it, the fluid
-/// waits for the next ones.
+/// that fluid started the generation, it starts it again. Whichever started it, the fluid waits
+/// for the next table settings.
 enum class Attempt { succeeded, failed, failed_on_fluid, failed_on_table };
 
 constinit Waiting waiting = Waiting::nothing;
@@ -72,7 +72,9 @@ bool set_host_fluid(const FluidSpecification& fluid) {
   current_settings().database = fluid.model;
 
   if (!completes_pair(Waiting::fluid)) return false;
+  waiting = Waiting::fluid;  // until the generation succeeds: corrected table settings try again
   attempt(generate_table, Attempt::failed_on_fluid);
+  waiting = Waiting::nothing;
   return true;
 }
 

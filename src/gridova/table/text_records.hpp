@@ -68,6 +68,11 @@ class TextWriter {
   std::FILE* stream_;
 };
 
+template <class Value>
+inline constexpr bool is_text = false;
+template <std::size_t N>
+inline constexpr bool is_text<support::FixedText<N>> = true;
+
 /// Throws `support::ReadError`.
 class TextReader : public support::RecordReader {
  public:
@@ -76,14 +81,25 @@ class TextReader : public support::RecordReader {
 
   using RecordReader::RecordReader;
 
+  /// A record of numbers ends with its line: a number split in two would shift the rest of the
+  /// record and leave its last number over. A text may hold blanks, and so a record with one may
+  /// hold more.
   template <class... Values>
   void record(Values&... values) {
     RecordReader::record();
     (take(values), ...);
+    if constexpr (!(is_text<Values> || ...)) require_used_up();
   }
 
   template <class Values>
   void list(Values& values) {
+    first_of_list(values);
+    require_used_up();
+  }
+
+  /// The first values of a list that may hold more.
+  template <class Values>
+  void first_of_list(Values& values) {
     RecordReader::record();
     for (auto& value : values) take(value);
   }
@@ -120,6 +136,9 @@ class TextReader : public support::RecordReader {
 
   /// What follows the last field of a line, where a shifted number would have left something.
   void require_blank(std::string_view rest) const;
+  void require_used_up() const {
+    if (!line_is_used_up()) fail("a line holds more than its numbers");
+  }
 };
 
 /// Rounds each number in place as a file would hold it, written and read back. Nothing else

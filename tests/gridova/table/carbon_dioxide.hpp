@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "mesh_maker/mesh_maker.hpp"
@@ -27,7 +28,8 @@ inline void select_carbon_dioxide() {
 }
 
 /// Each triangle of the mesh is equally likely, and so is each place within it.
-inline std::vector<mesh_maker::Properties> states_on(const mesh_maker::Mesh& mesh, int count) {
+inline std::vector<mesh_maker::Properties> states_on(const mesh_maker::Mesh& mesh, int count,
+                                                     std::string_view fluid = "carbon_dioxide") {
   std::vector<std::array<mesh_maker::Point, 3>> triangles;
   for (const auto& zone : mesh) {
     for (const auto& [corners, centre] : zone.triangles) {
@@ -37,7 +39,7 @@ inline std::vector<mesh_maker::Properties> states_on(const mesh_maker::Mesh& mes
   std::mt19937 random;
   const auto share = [&] { return (static_cast<double>(random()) + 0.5) / 0x1p32; };
 
-  select_carbon_dioxide();
+  mesh_maker::select_fluid("Velquor-smooth", fluid);
   std::vector<mesh_maker::Properties> states;
   for (int i = 0; i < count; ++i) {
     const auto& [a, b, c] = triangles[random() % triangles.size()];

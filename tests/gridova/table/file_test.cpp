@@ -179,8 +179,49 @@ TEST_F(FormattedFile, DamagedGivesAnErrorAndLeavesTheTableWhole) {
                                               HasSubstr("more than its numbers"))))
         << text;
   }
+
+  // A number split over two lines shifts the rest of its record, which then ends before the last
+  // number of its line. A saturated state holds d v = 1 and u = h - P v, to the file's rounding, so
+  // that a number changed beyond its last digits disagrees.
+  const auto field = [&](std::size_t k) { return lines[14].substr(1 + 24 * k, 24); };
+  const auto with_field = [&](std::size_t k, double share) {
+    const std::string number(support::scientific_field(std::stod(field(k)) * (1 + share), 24, 16));
+    return lines[14].substr(0, 1 + 24 * k) + number + lines[14].substr(1 + 24 * (k + 1));
+  };
+  const auto split = [&](std::size_t line, std::size_t k) {  // after the number's third character
+    const std::size_t at = lines[line].find_first_not_of(' ', 1 + 24 * k) + 3;
+    return lines[line].substr(0, at) + "\n" + lines[line].substr(at);
+  };
+  const std::size_t P = 0, v = 2, d = 3, h = 4, u = 6;
+  const std::string left_over = "a line holds more than its numbers";
+  const std::string contradicts = "a saturated state contradicts itself";
+  const struct {
+    std::size_t line;
+    std::string text;
+    std::size_t reported;
+    std::string problem;
+  } contradicting[] = {
+      {14, split(14, h), 19, left_over},
+      {17, split(17, 3), 19, left_over},  // the vapour's last fields, which nothing else checks
+      {lines.size() - 3, split(lines.size() - 3, 0), lines.size() - 1, left_over},  // a node's x, y
+      {14, with_field(P, 1e-6), 18, contradicts},
+      {14, with_field(v, -1e-7), 18, contradicts},
+      {14, with_field(d, 1e-8), 18, contradicts},
+      {14, with_field(h, 1e-6), 18, contradicts},
+      {14, with_field(u, -1e-6), 18, contradicts},
+  };
+  for (const auto& [line, text, reported, problem] : contradicting) {
+    EXPECT_EQ(error_with(line, text),
+              "Gridova: table file bad.gdv, line " + std::to_string(reported) + ": " + problem)
+        << text;
+  }
+
   EXPECT_THAT(use_table(folder.path()), HasSubstr("cannot read"));
   EXPECT_EQ(answers(), before);
+
+  for (const std::size_t k : {P, v, d, h, u}) {
+    EXPECT_EQ(error_with(14, with_field(k, 3e-15)), no_errors) << "within the rounding of " << k;
+  }
 }
 
 // A generated table holds each number as the file's writer writes it and its reader reads it back.
@@ -322,26 +363,46 @@ struct BinaryFile : TableTest {
   }
 };
 
+// A cell has as many coefficients as the code says, column by column: the first of every cell,
+// then the second.
 TEST_F(BinaryFile, HoldsTheZonesInFramedRecords) {
+  const struct {
+    std::string_view method, code;
+    std::size_t coefficients;
+  } methods[] = {{"bilinear", "bl", 4}, {"biquadratic", "bq", 9}};
   for (const std::string_view type : {"consistent", "non-consistent"}) {
-    SCOPED_TRACE(type);
-    ASSERT_EQ(generate({.file = "co2", .type = type, .method = "bilinear"}), no_errors);
-    const std::string bytes = save("bl");
-    auto records = records_of(bytes);
-    std::vector<std::size_t> sizes;
-    for (const std::string& record : records) sizes.push_back(record.size());
-    constexpr std::size_t nodes = 144, cells = 242;
-    const std::size_t node_bytes = nodes * 8 * (type == "consistent" ? 22 : 24);
-    EXPECT_THAT(sizes, ElementsAre(40, 32, 2, 32, 4, 4, 8, 4, 4, 4, 4, node_bytes, cells * 128,
-                                   cells * 128, cells * 128, (cells + 1) * 4, cells * 12,
-                                   (nodes + 1) * 4, cells * 12, 176));
-    EXPECT_EQ(records[12].substr(cells * 32), std::string(cells * 96, '\0')) << "column by column";
+    for (const auto& [method, code, coefficients] : methods) {
+      SCOPED_TRACE(std::string(type) + " " + std::string(method));
+      ASSERT_EQ(generate({.file = "co2", .type = type, .method = method}), no_errors);
+      const std::string bytes = save(code);
+      const auto records = records_of(bytes);
+      std::vector<std::size_t> sizes;
+      for (const std::string& record : records) sizes.push_back(record.size());
+      constexpr std::size_t nodes = 144, cells = 242;
+      const std::size_t node_bytes = nodes * 8 * (type == "consistent" ? 22 : 24);
+      const std::size_t cell_bytes = cells * 8 * coefficients;
+      EXPECT_THAT(sizes, ElementsAre(40, 32, 2, 32, 4, 4, 8, 4, 4, 4, 4, node_bytes, cell_bytes,
+                                     cell_bytes, cell_bytes, (cells + 1) * 4, cells * 12,
+                                     (nodes + 1) * 4, cells * 12, 176));
+      const auto& cu = gridova::current_table().ptc[0].cu;
+      double second_cell_first, first_cell_second;
+      std::memcpy(&second_cell_first, records[12].data() + 8, 8);
+      std::memcpy(&first_cell_second, records[12].data() + cells * 8, 8);
+      EXPECT_EQ(second_cell_first, cu[1][0]);
+      EXPECT_EQ(first_cell_second, cu[0][1]);
 
-    ASSERT_EQ(generate({.file = "co2"}, "methane"), no_errors);
-    ASSERT_EQ(read(bytes), no_errors);
-    EXPECT_THAT(prop("tv", "p", 351, 0.0123).error.text(), HasSubstr("no look-up table"));
-    for (const int polynomials : {12, 13, 14}) records[polynomials].resize(cells * 32);
-    EXPECT_TRUE(records_of(save("bl")) == records);
+      ASSERT_EQ(generate({.file = "co2"}, "methane"), no_errors);
+      ASSERT_EQ(read(bytes), no_errors);
+      EXPECT_THAT(prop("tv", "p", 351, 0.0123).error.text(), HasSubstr("no look-up table"));
+      EXPECT_TRUE(records_of(save(code)) == records) << "what is read is written again whole";
+      std::filesystem::remove("co2_unfmt");
+      const auto save_as_bicubic = [] {
+        gridova::treegen::savetable(1, "co2", "bc", nullptr, nullptr, nullptr, 3, 2);
+      };
+      EXPECT_THAT(stderr_of(save_as_bicubic), HasSubstr("lacks what the file co2_unfmt"))
+          << "a loaded table has only its own coefficients";
+      EXPECT_FALSE(std::filesystem::exists("co2_unfmt"));
+    }
   }
 }
 

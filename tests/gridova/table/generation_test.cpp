@@ -38,14 +38,39 @@ TEST_F(Generation, TalksToTheHostInOrderAndReportsTheZones) {
 }
 
 // A zone's phase is that of its middle node. Generation tells of a zone of one phase that holds
-// nodes of two.
-TEST_F(Generation, TellsOfNodesInTwoPhasesInAZoneOfOne) {
-  use_mesh(mesh_maker::one_zone(
-      {.v_min = 0.002, .v_max = 0.05, .t_min = 250, .t_max = 320, .columns = 12, .rows = 12}));
-  const std::string report = stdout_of([] { EXPECT_EQ(generate({}), no_errors); });
-  EXPECT_THAT(report, HasSubstr(" Zone 1: vapor phase zone\n"));
-  EXPECT_THAT(report, testing::ContainsRegex(" Zone 1: [0-9]+ of 144 nodes lie in two phases, but "
-                                             "the zone has one\n"));
+// nodes of two, and of a zone of two that holds nodes of one; the zones of a dome mesh hold none.
+TEST_F(Generation, TellsOfNodesInAnotherPhaseThanTheirZone) {
+  const struct {
+    mesh_maker::Mesh mesh;
+    std::string phase, others;
+  } cases[] = {
+      {mesh_maker::one_zone(
+           {.v_min = 0.002, .v_max = 0.05, .t_min = 250, .t_max = 320, .columns = 12, .rows = 12}),
+       " Zone 1: vapor phase zone\n",
+       " Zone 1: [0-9]+ of 144 nodes lie in two phases, but the zone has one\n"},
+      {mesh_maker::one_zone({.v_min = 0.00078,
+                             .v_max = 0.00086,
+                             .t_min = 220,
+                             .t_max = 240,
+                             .columns = 60,
+                             .rows = 60}),
+       " Zone 1: 2-phase VLE zone\n",
+       " Zone 1: [0-9]+ of 3600 nodes lie in one phase, but the zone has two\n"},
+      {dome_mesh(), " Zone 2: 2-phase VLE zone\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phase);
+    use_mesh(c.mesh);
+    const std::string report = stdout_of([] { EXPECT_EQ(generate({}), no_errors); });
+    EXPECT_THAT(report, HasSubstr(c.phase));
+    if (c.others.empty()) {
+      EXPECT_THAT(report, Not(HasSubstr(" nodes lie in ")));
+    } else {
+      EXPECT_THAT(report, testing::ContainsRegex(c.others));
+    }
+  }
+  use_mesh(cases[0].mesh);
+  ASSERT_EQ(generate({}), no_errors);
   const Property q = prop("tv", "q", 260, 0.01);
   EXPECT_TRUE(q.error.ok());
   EXPECT_EQ(q.value, 1) << "as one phase";

@@ -113,5 +113,75 @@ TEST_F(Interpolation, RefusesAPressureFarFromThoseOfItsNodes) {
   EXPECT_EQ(far_off, 0) << "of " << answered;
 }
 
+/// A liquid's P is steep in v. Where the neighbours of a state lie nearly in a row in the plane of
+/// its pair, a P between them can come out many times too high or too low, and still lie within
+/// their values; v likewise.
+struct LiquidPressure : TableTest {
+  static constexpr mesh_maker::DomeRegion propane_region{
+      .t_min = 250, .t_max = 500, .p_max = 100e5, .v_max = 0.5, .saturation_intervals = 60};
+
+  static mesh_maker::Mesh generate_on(std::string_view fluid,
+                                      const mesh_maker::DomeRegion& region) {
+    mesh_maker::select_fluid("Velquor-smooth", fluid);
+    const mesh_maker::Mesh mesh = mesh_maker::three_zones(region);
+    use_mesh(mesh);
+    EXPECT_EQ(generate({.type = "non-consistent"}, fluid), no_errors);
+    mesh_maker::select_fluid("Velquor-smooth", fluid);
+    return mesh;
+  }
+
+  static bool within_two_times(double value, double exact) {
+    return exact / 2 < value && value < 2 * exact;
+  }
+};
+
+// Two liquid states that were answered with a P 74 and 25 times too low: each is refused or
+// answered within a factor of 2 of the model's P.
+TEST_F(LiquidPressure, StatesWhoseNodesLieInARowAreRefused) {
+  const struct {
+    std::string_view fluid;
+    mesh_maker::DomeRegion region;
+    std::string_view pair;
+    double first, second;
+    double model_P;  // [Pa]
+  } cases[] = {
+      {"propane", propane_region, "vu", 0.0016461211043698352, -489348.06963096233, 7.86e6},
+      {"carbon_dioxide", dome_region, "hs", -395991.0719059988, -2107.9920334042545, 7.60e6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fluid);
+    generate_on(c.fluid, c.region);
+    const Property p = prop(c.pair, "p", c.first, c.second);
+    EXPECT_TRUE(!p.error.ok() || within_two_times(p.value, c.model_P)) << p.value;
+  }
+}
+
+// Judged by the host's model: every answer's P and v lie within a factor of 2, and nearly every
+// state is answered.
+TEST_F(LiquidPressure, NoAnsweredPressureOrVolumeIsFarOff) {
+  const auto states = states_on(generate_on("propane", propane_region), 4000, "propane");
+  int requests = 0, refused = 0, far_off = 0;
+  std::string example;
+  for (const auto& x : states) {
+    for (const std::string_view pair : pairs) {
+      if (pair == "pt" && 0 < x.q && x.q < 1) continue;  // P and T fix no mixture
+      ++requests;
+      const AllProps all = allprops(pair, x);
+      if (!all.error.ok()) {
+        ++refused;
+        continue;
+      }
+      if (within_two_times(all.P, x.P) && within_two_times(all.v, x.v)) continue;
+      if (far_off++ == 0) {
+        example = std::string(pair) + " at T " + std::to_string(x.T) + ", v " +
+                  std::to_string(x.v) + ": P " + std::to_string(all.P) + " for " +
+                  std::to_string(x.P);
+      }
+    }
+  }
+  EXPECT_EQ(far_off, 0) << example;
+  EXPECT_LT(refused, requests * 3 / 100);
+}
+
 }  // namespace
 }  // namespace test

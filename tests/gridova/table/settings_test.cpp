@@ -170,6 +170,34 @@ TEST_F(Settings, TableSettingsThatFailedAreTriedAgain) {
   EXPECT_EQ(set_table({}), untouched) << "a fluid counts once";
 }
 
+// Whichever of the two came second and failed, corrected table settings generate.
+TEST_F(Settings, CorrectedTableSettingsGenerateAfterAFailure) {
+  const std::string refused = " Gridova: Interpolation method not supported bicubic";
+  const TableSettings wrong{.file = "co2.gdv", .method = "bicubic"};
+  const TableSettings right{.file = "co2.gdv", .method = "bicubic1"};
+  enum Step { fluid, wrong_table, right_table };
+  const std::vector<std::vector<Step>> orders = {
+      {wrong_table, fluid, right_table},
+      {fluid, wrong_table, right_table},
+      {wrong_table, fluid, fluid, right_table},
+      {wrong_table, fluid, wrong_table, right_table},
+  };
+  for (const auto& order : orders) {
+    SCOPED_TRACE(::testing::PrintToString(order));
+    gridova::forget_all();
+    std::filesystem::remove("co2.gdv");
+    std::string last;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const Step step = order[i];
+      last = step == fluid ? set_co2() : set_table(step == wrong_table ? wrong : right);
+      if (step != right_table) EXPECT_EQ(last, i == 0 ? untouched : refused) << "at step " << i;
+    }
+    EXPECT_EQ(last, no_errors);
+    EXPECT_TRUE(std::filesystem::exists("co2.gdv"));
+    EXPECT_EQ(set_co2(), untouched) << "the fluid counts once";
+  }
+}
+
 TEST_F(Settings, ACountOutOfRangeStoresNothing) {
   set_co2();
   for (const int32_t count : {-1, 21}) {
