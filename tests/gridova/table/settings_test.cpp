@@ -190,7 +190,9 @@ TEST_F(Settings, CorrectedTableSettingsGenerateAfterAFailure) {
     for (std::size_t i = 0; i < order.size(); ++i) {
       const Step step = order[i];
       last = step == fluid ? set_co2() : set_table(step == wrong_table ? wrong : right);
-      if (step != right_table) EXPECT_EQ(last, i == 0 ? untouched : refused) << "at step " << i;
+      if (step != right_table) {
+        EXPECT_EQ(last, i == 0 ? untouched : refused) << "at step " << i;
+      }
     }
     EXPECT_EQ(last, no_errors);
     EXPECT_TRUE(std::filesystem::exists("co2.gdv"));
