@@ -289,8 +289,9 @@ StatePair search(const Path& path, double fixed, const Quantity& sought, double 
     return State{*pair};
   };
   // The result is judged as a trial first, so that a state that is refused reports nothing.
-  Quiet quiet;
-  bool quiet_before = true;  // before the judging that counts, if a refinement came first
+  const Quiet quiet;
+  // Whether the verdict reported nothing, where a refinement that was not taken came after it.
+  std::optional<bool> quiet_verdict;
   const State state = [&] {
     const TrialReports trial_reports;
     const State found = result();
@@ -309,16 +310,18 @@ StatePair search(const Path& path, double fixed, const Quantity& sought, double 
     // Astray, only an end that gives back both values is taken.
     if (ending == Ending::astray && given.pair.region != Region::none) return given;
     if (!can_be_refined(found)) return given;
-    const bool quiet_so_far = quiet.still();
-    if (const auto refinement = refinement_of(found)) return *refinement;
+    quiet_verdict = quiet.still();
+    if (const auto refinement = refinement_of(found)) {
+      quiet_verdict.reset();
+      return *refinement;
+    }
     // The verdict is given again, so that the refinement's trials leave the regions' prepared
-    // states and the count of what was reported as the verdict alone would.
-    quiet_before = quiet_so_far;
-    const State again = verdict();
-    quiet = Quiet{};
-    return again;
+    // states as the verdict alone would.
+    return verdict();
   }();
-  if (state.pair.region == Region::none || (quiet_before && quiet.still())) return state.pair;
+  if (state.pair.region == Region::none || quiet_verdict.value_or(quiet.still())) {
+    return state.pair;
+  }
   // The trials of the state routine that found the result are not its own: the result is judged
   // again as a state of its own.
   forget_prepared_states();
