@@ -163,6 +163,74 @@ double resolution_scale(const Property& property, double value) {
   return &property == &volume ? std::abs(value) : std::max(std::abs(value), 1.0);
 }
 
+/// Whether a state prepared by the equation of region 1 or 2 lies where that equation holds: the
+/// liquid up to 350 °C from the saturation pressure to the highest pressure, the vapour up to
+/// 800 °C below the saturation pressure, or above 350 °C below the boundary of region 3.
+bool lies_in_its_region(const StatePair& pair) {
+  const double P = pair.first, T = pair.T;
+  if (!(P > 0 && T >= triple_temperature)) return false;
+  if (pair.region == Region::liquid) {
+    return T <= region3_lowest_temperature && P <= highest_pressure && P >= pws_pt(T);
+  }
+  if (T > highest_temperature || P < triple_pressure) return false;
+  if (T <= region3_lowest_temperature) return P <= pws_pt(T);
+  return P <= (T <= region3_highest_temperature ? boundary_pressure(T) : highest_pressure);
+}
+
+/// Newton's method on (P, T) for two given values at once, in region 1 or 2, whose equations are
+/// functions of (P, T). Its Jacobian is taken by central differences, each step a share of P and
+/// of T in kelvin. A correction that would take P below `refinement_least_pressure_share` of
+/// itself is shortened to that, both its parts alike: a liquid's pressure may start hundreds of
+/// times too high. It ends once a correction is below `refinement_convergence` of P and of T in
+/// kelvin, or after `refinement_steps` corrections.
+constexpr int refinement_steps = 16;
+constexpr double refinement_difference = 1e-6;
+constexpr double refinement_least_pressure_share = 0.1;
+constexpr double refinement_convergence = 1e-8;
+
+std::optional<StatePair> refined(const StatePair& start, const Quantity& first, double y1,
+                                 const Quantity& second, double y2) {
+  if (start.region != Region::liquid && start.region != Region::vapour) return std::nullopt;
+  const Region region = start.region;
+  double P = start.first, T = start.T;
+  // The residuals are scaled as the result resolution scales them, so that both weigh alike.
+  const double scale1 = resolution_scale(first.property, y1);
+  const double scale2 = resolution_scale(second.property, y2);
+  const auto residuals = [&](double p, double t) {
+    const StatePair pair = {region, p, t};
+    return std::array{(single_phase_value(first.property, pair) - y1) / scale1,
+                      (single_phase_value(second.property, pair) - y2) / scale2};
+  };
+  for (int step = 0; step < refinement_steps; ++step) {
+    if (!(P > 0) || !std::isfinite(T)) return std::nullopt;
+    const double dP = refinement_difference * P;
+    const double dT = refinement_difference * (T + celsius_zero);
+    const auto r = residuals(P, T);
+    const auto up_P = residuals(P + dP, T), down_P = residuals(P - dP, T);
+    const auto up_T = residuals(P, T + dT), down_T = residuals(P, T - dT);
+    const double a = (up_P[0] - down_P[0]) / (2 * dP), b = (up_T[0] - down_T[0]) / (2 * dT);
+    const double c = (up_P[1] - down_P[1]) / (2 * dP), d = (up_T[1] - down_T[1]) / (2 * dT);
+    const double determinant = a * d - b * c;
+    if (!(std::isfinite(determinant) && determinant != 0)) return std::nullopt;
+    double correction_P = (d * r[0] - b * r[1]) / determinant;
+    double correction_T = (a * r[1] - c * r[0]) / determinant;
+    if (P - correction_P < refinement_least_pressure_share * P) {
+      const double shortened = (1 - refinement_least_pressure_share) * P / correction_P;
+      correction_P *= shortened;
+      correction_T *= shortened;
+    }
+    P -= correction_P;
+    T -= correction_T;
+    if (std::abs(correction_P) <= refinement_convergence * std::abs(P) &&
+        std::abs(correction_T) <= refinement_convergence * (T + celsius_zero)) {
+      const StatePair pair = {region, P, T};
+      if (!(P > 0) || !std::isfinite(T) || !lies_in_its_region(pair)) return std::nullopt;
+      return pair;
+    }
+  }
+  return std::nullopt;
+}
+
 /// The state on a path at which `sought` is y. A search also ends where there is no root, so the
 /// result must show both values: as the search itself resolves them, or within the margins by
 /// which the equations of two regions disagree where they meet, if its bracket closed on one state
@@ -192,29 +260,68 @@ StatePair search(const Path& path, double fixed, const Quantity& sought, double 
                ? State{*last.repeatable}
                : state_on(path, root.x, fixed, eps, region3_highest_volume);
   };
+  const auto resolves = [&](double found, const Quantity& q, double value) {
+    return std::abs(found - value) <= result_resolution * eps * resolution_scale(q.property, value);
+  };
   const auto accepts = [&](const State& state) {
     const auto has = [&](const Quantity& q, double value) {
       const double found = value_of(q.property, state);
-      const double scale = resolution_scale(q.property, value);
-      if (std::abs(found - value) <= result_resolution * eps * scale) return true;
+      if (resolves(found, q, value)) return true;
       if (ending == Ending::astray || !q.miss.agree(found, value)) return false;
       return ending == Ending::one_state || lies_by_a_seam(state);
     };
     return is_a_state(state) && has(sought, y) && has(path.fixed, fixed);
   };
+  const auto gives_back_both = [&](const State& state) {
+    return is_a_state(state) && resolves(value_of(sought.property, state), sought, y) &&
+           resolves(value_of(path.fixed.property, state), path.fixed, fixed);
+  };
+  // A result of region 1 or 2 that misses a value is taken on to the state that has both, if that
+  // state lies in the same region; the search along one line cannot resolve it where the given
+  // values hardly change along the line.
+  const auto can_be_refined = [&](const State& state) {
+    return is_a_state(state) &&
+           (state.pair.region == Region::liquid || state.pair.region == Region::vapour);
+  };
+  const auto refinement_of = [&](const State& state) -> std::optional<State> {
+    const auto pair = refined(state.pair, sought, y, path.fixed, fixed);
+    if (!pair || !gives_back_both(State{*pair})) return std::nullopt;
+    return State{*pair};
+  };
   // The result is judged as a trial first, so that a state that is refused reports nothing.
   const Quiet quiet;
+  // Whether the verdict reported nothing, where a refinement that was not taken came after it.
+  std::optional<bool> quiet_verdict;
   const State state = [&] {
     const TrialReports trial_reports;
-    if (const State found = result(); accepts(found)) return found;
-    // Where the bracket closed astray, its middle may miss the value where an end has it: the path
-    // crosses the value between two states that the search cannot tell apart by the position.
-    if (ending != Ending::astray || !root.closed) return State{no_state};
-    const double nearer = std::abs(bracket.fa) <= std::abs(bracket.fb) ? bracket.a : bracket.b;
-    const State at_end = state_on(path, nearer, fixed, eps, region3_highest_volume);
-    return accepts(at_end) ? at_end : State{no_state};
+    const State found = result();
+    if (gives_back_both(found)) return found;
+    const auto verdict = [&] {
+      if (accepts(found)) return found;
+      // Where the bracket closed astray, its middle may miss the value where an end has it: the
+      // path crosses the value between two states that the search cannot tell apart by the
+      // position.
+      if (ending != Ending::astray || !root.closed) return State{no_state};
+      const double nearer = std::abs(bracket.fa) <= std::abs(bracket.fb) ? bracket.a : bracket.b;
+      const State at_end = state_on(path, nearer, fixed, eps, region3_highest_volume);
+      return accepts(at_end) ? at_end : State{no_state};
+    };
+    const State given = verdict();
+    // Astray, only an end that gives back both values is taken.
+    if (ending == Ending::astray && given.pair.region != Region::none) return given;
+    if (!can_be_refined(found)) return given;
+    quiet_verdict = quiet.still();
+    if (const auto refinement = refinement_of(found)) {
+      quiet_verdict.reset();
+      return *refinement;
+    }
+    // The verdict is given again, so that the refinement's trials leave the regions' prepared
+    // states as the verdict alone would.
+    return verdict();
   }();
-  if (state.pair.region == Region::none || quiet.still()) return state.pair;
+  if (state.pair.region == Region::none || quiet_verdict.value_or(quiet.still())) {
+    return state.pair;
+  }
   // The trials of the state routine that found the result are not its own: the result is judged
   // again as a state of its own.
   forget_prepared_states();

@@ -141,7 +141,7 @@ TEST_F(InputPairs, RefuseWithALineAndKeepTheValues) {
       {pwsrsx_, 1, 0.9, not_wet + " S= 0.100000000D+01 X= 0.900000000D+00\n"},
       // Searches that end without a root.
       {pwsrsx_, 1.68, 0.39, not_wet + " S= 0.168000000D+01 X= 0.390000000D+00\n"},
-      {pwsrhs_, 3990, 11.654, cannot + " H= 0.399000000D+04 S= 0.116540000D+02\n"},
+      {pwsrhs_, 4250, 11.8, cannot + " H= 0.425000000D+04 S= 0.118000000D+02\n"},
       {pwsrhs_, 100, 0, cannot + " H= 0.100000000D+03 S= 0.000000000D+00\n"},
       // Searches whose trials leave the equations' domain, as on the liquid side of region 3.
       {pwsrth_, 360, 100,
@@ -260,16 +260,23 @@ constexpr int most_reports_in_range = 10;
 
 // Water near its density maximum, where an isentrope hardly changes its temperature and an isochore
 // has two of them, and by the triple point, where the isentropes of the liquid cross the saturation
-// line: each answer is the state, another that gives back both values, or a refusal.
+// line: each answer is the state, another that gives back both values, or a refusal. From 1 bar
+// up, (h, s) finds the state.
 TEST_F(InputPairs, NestedPairsAnswerColdLiquidRightOrRefuse) {
-  for (const double T : {0.01, 0.012, 0.015, 0.02, 0.03, 0.05, 0.08, 0.5, 1.0, 2.0, 3.0, 4.0, 4.5,
-                         5.0, 6.0, 8.0, 10.0}) {
+  for (const double T : {0.01, 0.012, 0.015, 0.02, 0.03, 0.05, 0.08, 0.5,  1.0,  2.0,
+                         3.0,  4.0,   4.5,   5.0,  6.0,  8.0,  10.0, 12.0, 16.0, 20.0}) {
     for (double P = 0.01; P < 1001; P *= std::sqrt(10.0)) {
       const State state = state_of(pwsrpt_, P, T);
       for (const Pair& pair : nested_pairs) {
         const auto [outcome, reports] = round_trip_counted(pair, state);
-        EXPECT_THAT(outcome, testing::AnyOf(solved, twin, refused))
-            << pair.name << " at " << P << " bar, " << T << " °C";
+        const bool answered = pair.name == "hs" && P > 0.99;
+        if (answered) {
+          EXPECT_THAT(outcome, testing::AnyOf(solved, twin))
+              << pair.name << " at " << P << " bar, " << T << " °C";
+        } else {
+          EXPECT_THAT(outcome, testing::AnyOf(solved, twin, refused))
+              << pair.name << " at " << P << " bar, " << T << " °C";
+        }
         EXPECT_LE(reports, most_reports_in_range) << pair.name << " at " << P << " bar, " << T;
       }
     }
@@ -280,22 +287,24 @@ TEST_F(InputPairs, NestedPairsGiveTheStateOrARefusal) {
   struct Case {
     std::string_view pair;
     double x1, x2;
-    double P, T;  ///< bar, °C
+    double P, T;    ///< bar, °C
+    bool answered;  ///< whether the state must be found
   };
-  const Case cases[] = {{"hs", 19.62392731, 0.07081900564, 1.15478, 4.64375},
-                        {"vu", 0.001000147273, 35.88525796, 0.0487, 8.544},
-                        {"vh", 0.00100003002, 21.0068, 0.01, 5},
+  const Case cases[] = {{"hs", 19.62392731, 0.07081900564, 1.15478, 4.64375, true},
+                        {"vu", 0.001000147273, 35.88525796, 0.0487, 8.544, true},
+                        {"vh", 0.00100003002, 21.0068, 0.01, 5, false},
                         // A search that ends at a negative pressure, and two that end where the
                         // isochore comes nearest to the enthalpy, 0.17 kJ/kg from it.
-                        {"vu", 0.00099976989378692399, 0.07975729385555852, 9.0286, 0.024},
-                        {"vh", 0.0010000498695204362, 26.895567089056055, 0.08323, 6.400},
+                        {"vu", 0.00099976989378692399, 0.07975729385555852, 9.0286, 0.024, false},
+                        {"vh", 0.0010000498695204362, 26.895567089056055, 0.08323, 6.400, true},
                         // Both start values are the highest temperature.
-                        {"us", 3663.0802552748719, 11.90559323872764, 0.0062767, 799.788}};
+                        {"us", 3663.0802552748719, 11.90559323872764, 0.0062767, 799.788, true},
+                        {"hs", 3990, 11.654, 0.0076153, 726.874, true}};
   for (const Case& c : cases) {
     const int32_t before = pwserr_.nerr;
     const Answer answer = ask(pair_named(c.pair), c.x1, c.x2);
     EXPECT_LE(pwserr_.nerr - before, most_reports_in_range) << c.pair;
-    if (answer.outcome == refused) continue;
+    if (!c.answered && answer.outcome == refused) continue;
     EXPECT_THAT(answer.state.P, Within(1e-3, c.P)) << c.pair;
     EXPECT_NEAR(answer.state.T, c.T, 0.01) << c.pair;
   }
@@ -321,15 +330,41 @@ TEST_F(InputPairs, NestedPairsKeepAnAnswerThatGivesBackBothValues) {
   EXPECT_NEAR(answer.state.T, 4.78996, 0.01);
 }
 
+// Cold liquid whose isochore hardly changes the given energy or entropy over a range of pressure:
+// the search along it ends a little off the state, which has both values all the same. The states
+// below 0.06 bar came back up to 1.3 % off in pressure.
+TEST_F(InputPairs, NestedPairsFindColdLiquidThatTheirSearchCannotResolve) {
+  struct Given {
+    std::string_view pair;
+    double P, T;  ///< bar, °C
+  };
+  const Given cases[] = {{"vh", 8.1293720385281887, 4.6070372412824145},
+                         {"vh", 13.195581616481475, 8.6913973845709105},
+                         {"vs", 122.60947731180454, 4.8684662247275572},
+                         {"vs", 0.52329523093299568, 9.602447413217682},
+                         {"vu", 79.949086087619776, 6.5996727302295151},
+                         {"vu", 7.3300617907358836, 5.1208089793110325},
+                         {"vh", 0.04875003024168223, 8.4983661338540646},
+                         {"vh", 0.019335739005267066, 16.975451391724651},
+                         {"vs", 0.029099352130326016, 11.004832415825623},
+                         {"vs", 0.05650410516406882, 12.552188221365741},
+                         {"vu", 0.019335739005267066, 16.975451391724651},
+                         {"vu", 0.034635207800591733, 9.9125614948134899}};
+  for (const Given& g : cases) {
+    EXPECT_EQ(round_trip(pair_named(g.pair), state_of(pwsrpt_, g.P, g.T)), solved)
+        << g.pair << " at " << g.P << " bar, " << g.T << " °C";
+  }
+}
+
 // The range of region 2 ends at 800 °C, and so do the start values of (h, s) and (u, s) for the
-// thinnest vapour: a search there does not end on a seam.
+// thinnest vapour, where the search cannot move: the state is found all the same.
 TEST_F(InputPairs, NestedPairsAnswerTheHottestVapourRightOrRefuse) {
   silence_reports();
   for (const double T : {799.0, 799.5, 799.788, 799.9, 799.99, 800.0}) {
     for (double P = 0.0062; P < 1001; P *= 1.25) {
       const State state = state_of(pwsrpt_, P, T);
       for (const std::string_view name : {"hs", "us"}) {
-        EXPECT_THAT(round_trip(pair_named(name), state), testing::AnyOf(solved, twin, refused))
+        EXPECT_EQ(round_trip(pair_named(name), state), solved)
             << name << " at " << P << " bar, " << T << " °C";
       }
     }
