@@ -87,13 +87,14 @@ struct alignas(64) CellGuide {
   /// the rounding: a state there needs no logarithm to tell that it is near its element.
   Point low, high;
   /// The P that a state of the element may have: that of its corners, widened by
-  /// `pressure_margin` each way [Pa].
+  /// `pressure_margin` each way [Pa]. A P that is not a number is left to the check of every
+  /// result.
   double p_low = 0, p_high = INFINITY;
 
   bool surely_within(Point vs) const {
     return low.x <= vs.x && vs.x <= high.x && low.y <= vs.y && vs.y <= high.y;
   }
-  bool holds_pressure(double P) const { return p_low <= P && P <= p_high; }
+  bool holds_pressure(double P) const { return !(P < p_low || P > p_high); }
 };
 static_assert(sizeof(CellGuide) == 64);
 
