@@ -130,6 +130,14 @@ std::vector<CellGuide> guide_cells(const SearchZone& zone, const Ranges& ranges,
   for (std::size_t element = 0; element < element_count; ++element) {
     CellGuide& guide = guides[element];
     guide = {cell_centre(zone, ranges, element), {INFINITY, INFINITY}, {}};
+    double p_min = INFINITY, p_max = -INFINITY;
+    for (const std::size_t node : zone.mesh.corners(element)) {
+      const double P = from_unit_square(ranges, Pair::pv, zone.planes.at(Pair::pv, node)).x;
+      p_min = std::min(p_min, P);
+      p_max = std::max(p_max, P);
+    }
+    guide.p_low = p_min / pressure_margin;
+    guide.p_high = p_max * pressure_margin;
     const auto [middle, radius2] = cell_reach(zone, element);
     if (radius2 > least_radius2 && std::isfinite(radius2)) {
       const double r = guide_reach * std::sqrt(radius2);

@@ -71,6 +71,14 @@ Point cell_centre(const SearchZone& zone, const Ranges& ranges, std::size_t elem
 /// square of "vs", in distances of the farthest corner from there.
 inline constexpr double guide_reach = 4;
 
+/// How far the P of a state may lie beyond that of its element's corners, as a factor. Within an
+/// element P changes little more than between its corners. A polynomial of u(v, s) that is solved
+/// for a liquid, whose P changes by orders of magnitude with a small change of v, can give a P
+/// many times too high or too low, or below zero, while v and s lie in the element; such a P means
+/// nothing. A factor of 2 leaves room for the bend of P between the corners, and for the bands
+/// between zones, which lie a hair beyond their elements.
+inline constexpr double pressure_margin = 2;
+
 /// What a request needs to know of its element besides the polynomials, worked out with the table.
 /// One fits in a line of the processor's cache.
 struct alignas(64) CellGuide {
@@ -78,11 +86,17 @@ struct alignas(64) CellGuide {
   /// (v, s) from `low` to `high` lies within `guide_reach` of the middle along each axis, whatever
   /// the rounding: a state there needs no logarithm to tell that it is near its element.
   Point low, high;
+  /// The P that a state of the element may have: that of its corners, widened by
+  /// `pressure_margin` each way [Pa]. A P that is not a number is left to the check of every
+  /// result.
+  double p_low = 0, p_high = INFINITY;
 
   bool surely_within(Point vs) const {
     return low.x <= vs.x && vs.x <= high.x && low.y <= vs.y && vs.y <= high.y;
   }
+  bool holds_pressure(double P) const { return !(P < p_low || P > p_high); }
 };
+static_assert(sizeof(CellGuide) == 64);
 
 /// The middle of an element's corners in the unit square of "vs", and the squared distance from
 /// there to the farthest corner.

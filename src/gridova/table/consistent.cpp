@@ -86,6 +86,12 @@ void set_transport(const Table& table, Cell cell, const CellState& x, Answer& an
   return squared_distance(solved, middle) <= max_excursion * max_excursion * radius2;
 }
 
+/// The state solved in a cell is its answer: near the cell, with a P that the cell's nodes allow.
+[[gnu::always_inline]] inline bool holds_state(const Table& table, Cell cell, const CellState& x) {
+  return is_near_cell(table, cell, x) &&
+         table.ptc[cell.zone].guides[cell.element].holds_pressure(x.P());
+}
+
 /// A table is larger than the processor's cache. Asked for together, these come in the time of one.
 void prefetch_polynomials(const ZoneLists& lists, std::size_t element) {
   const Coefficients& cu = lists.cu[element];
@@ -107,7 +113,7 @@ std::optional<Cell> locate_beside_seam(const Table& table, const ZoneOrder& zone
     const Polynomial energy{energy_basis(table.method), table.ptc[cell->zone].cu[cell->element]};
     Point start = table.ptc[cell->zone].guides[cell->element].start;
     CellState state;
-    if (!find_state(energy, pair, values, start, state) && is_near_cell(table, *cell, state)) {
+    if (!find_state(energy, pair, values, start, state) && holds_state(table, *cell, state)) {
       return cell;
     }
     if (!first) first = cell;
@@ -131,6 +137,9 @@ MaybeFailure answer_from_cell(const Table& table, const ZoneOrder& zones, Pair p
   if (auto failure = find_state(energy, pair, values, start, state)) return failure;
   if (!is_near_cell(table, *cell, state)) {
     return Failure("Gridova: the state found lies far outside its cell...");
+  }
+  if (!table.ptc[cell->zone].guides[cell->element].holds_pressure(state.P())) {
+    return Failure("Gridova: the result lies far outside the values of its nodes...");
   }
 
   answer.two_phase = table.is_twophase[cell->zone];

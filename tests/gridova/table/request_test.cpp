@@ -348,6 +348,35 @@ TEST_F(Request, BesideTheBandTheCellAcrossAnswersWhereTheFirstCannot) {
   }
 }
 
+/// Given v, the P of a liquid is the slope of its cell's u(v, s), and a small fault of the fit is
+/// a large one in P. Beside the line, water's cells near 382 K gave P below zero.
+TEST_F(Request, TheSaturatedLiquidsPressureIsTheModelsOrRefused) {
+  mesh_maker::select_fluid("Velquor-smooth", "water");
+  use_mesh(mesh_maker::three_zones(
+      {.t_min = 380, .t_max = 800, .p_max = 300e5, .v_max = 3, .saturation_intervals = 60}));
+  ASSERT_EQ(generate({}, "water"), no_errors);
+  int asked = 0, answered = 0;
+  for (double T = 382; T <= 640; T += 0.5) {
+    AllProps line;
+    line.T = T;
+    for (const char letter : {'p', 'v', 'u', 'h', 's'}) {
+      by_letter(line, letter) = prop("tq", std::string(1, letter), T, 0).value;
+    }
+    mesh_maker::select_fluid("Velquor-smooth", "water");
+    const Properties x = mesh_maker::state("Tq", T, 0);
+    for (const std::string_view pair : pairs) {
+      if (pair == "pt") continue;  // on the line, (P, T) names no phase
+      ++asked;
+      const AllProps answer = allprops(pair, line);
+      if (!answer.error.ok()) continue;
+      ++answered;
+      EXPECT_GT(answer.P, x.P / 2) << pair << " at " << T << " K";
+      EXPECT_LT(answer.P, x.P * 2) << pair << " at " << T << " K";
+    }
+  }
+  EXPECT_GT(answered, 0.95 * asked);
+}
+
 TEST_F(Request, InATwoPhaseZone) {
   use_mesh({dome_mesh()[1]});
   const Properties dew = model("Tq", 281, 1), wet = model("Tq", 281, 0.4);
