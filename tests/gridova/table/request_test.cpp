@@ -271,6 +271,26 @@ TEST_F(Request, SaturatedStatesComeFromTheLineAndWetOnesFromTheCells) {
   EXPECT_EQ(prop("ph", "q", model("PT", 30e5, 290)).value, 1);
 }
 
+/// The saturated state at T and q as the table's own line gives it, by "tq".
+AllProps line_state(double T, double q) {
+  AllProps line;
+  line.T = T;
+  for (const char letter : {'p', 'v', 'u', 'h', 's'}) {
+    const Property x = prop("tq", std::string(1, letter), T, q);
+    EXPECT_EQ(x.error.text(), no_errors) << T << ' ' << q;
+    by_letter(line, letter) = x.value;
+  }
+  return line;
+}
+
+/// Water on three zones, whose saturated liquids lie where the cells' polynomials are fragile.
+void generate_water_dome() {
+  mesh_maker::select_fluid("Velquor-smooth", "water");
+  use_mesh(mesh_maker::three_zones(
+      {.t_min = 380, .t_max = 800, .p_max = 300e5, .v_max = 3, .saturation_intervals = 60}));
+  ASSERT_EQ(generate({}, "water"), no_errors);
+}
+
 /// The saturated states that the table's own line gives, every half kelvin below the top of the
 /// dome, each of them asked again by every pair.
 TEST_F(Request, TheLinesOwnSaturatedStatesByEveryPair) {
@@ -281,13 +301,7 @@ TEST_F(Request, TheLinesOwnSaturatedStatesByEveryPair) {
   int asked = 0;
   for (double T = 232; T <= 300; T += 0.5) {
     for (const double q : {0.0, 1.0}) {
-      AllProps line;
-      line.T = T;
-      for (const char letter : {'p', 'v', 'u', 'h', 's'}) {
-        const Property x = prop("tq", std::string(1, letter), T, q);
-        ASSERT_EQ(x.error.text(), no_errors) << T << ' ' << q;
-        by_letter(line, letter) = x.value;
-      }
+      const AllProps line = line_state(T, q);
       for (const std::string_view pair : pairs) {
         const AllProps answer = allprops(pair, line);
         // P and T alone do not tell the saturated liquid from the vapour: either will do.
@@ -327,16 +341,10 @@ TEST_F(Request, TheLinesOwnSaturatedStatesByEveryPair) {
 /// by (P, h), (P, u) or (P, s): they lie where its polynomial is unstable. The cell across the band
 /// holds them.
 TEST_F(Request, BesideTheBandTheCellAcrossAnswersWhereTheFirstCannot) {
-  mesh_maker::select_fluid("Velquor-smooth", "water");
-  use_mesh(mesh_maker::three_zones(
-      {.t_min = 380, .t_max = 800, .p_max = 300e5, .v_max = 3, .saturation_intervals = 60}));
-  ASSERT_EQ(generate({}, "water"), no_errors);
+  generate_water_dome();
+  if (HasFatalFailure()) return;
   for (double T = 386; T <= 447; T += 0.5) {
-    AllProps line;
-    line.T = T;
-    for (const char letter : {'p', 'v', 'u', 'h', 's'}) {
-      by_letter(line, letter) = prop("tq", std::string(1, letter), T, 0).value;
-    }
+    const AllProps line = line_state(T, 0);
     mesh_maker::select_fluid("Velquor-smooth", "water");
     const Properties x = mesh_maker::state("Tq", T, 0);
     for (const std::string_view pair : {"ph", "pu", "ps"}) {
@@ -351,17 +359,11 @@ TEST_F(Request, BesideTheBandTheCellAcrossAnswersWhereTheFirstCannot) {
 /// Given v, the P of a liquid is the slope of its cell's u(v, s), and a small fault of the fit is
 /// a large one in P. Beside the line, water's cells near 382 K gave P below zero.
 TEST_F(Request, TheSaturatedLiquidsPressureIsTheModelsOrRefused) {
-  mesh_maker::select_fluid("Velquor-smooth", "water");
-  use_mesh(mesh_maker::three_zones(
-      {.t_min = 380, .t_max = 800, .p_max = 300e5, .v_max = 3, .saturation_intervals = 60}));
-  ASSERT_EQ(generate({}, "water"), no_errors);
+  generate_water_dome();
+  if (HasFatalFailure()) return;
   int asked = 0, answered = 0;
   for (double T = 382; T <= 640; T += 0.5) {
-    AllProps line;
-    line.T = T;
-    for (const char letter : {'p', 'v', 'u', 'h', 's'}) {
-      by_letter(line, letter) = prop("tq", std::string(1, letter), T, 0).value;
-    }
+    const AllProps line = line_state(T, 0);
     mesh_maker::select_fluid("Velquor-smooth", "water");
     const Properties x = mesh_maker::state("Tq", T, 0);
     for (const std::string_view pair : pairs) {
