@@ -17,6 +17,9 @@ constexpr double highest_pressure = 1e8;      // Pa, where IF97 ends
 constexpr double hottest_on_isochore = 5000;  // K: its pressure ends a search at a given volume
 constexpr double narrowest_retry = 1e5;       // Pa
 constexpr Interval retry_factors{10, 0.95};
+// The ends of a search at a given volume meet within this many retries; more means there is no
+// state between them.
+constexpr int most_retries = 40;
 // A search's pressure is fixed only if the residual changes within this factor of it.
 constexpr double open_span = 2;
 
@@ -140,10 +143,12 @@ Interval pressure_interval(Given first, const Mixture& mixture) {
 }
 
 /// Condensing water can bend the line back at either end, so the ends move in until they bracket.
+/// Ends that are no pressures, as those of a volume that is not positive, never meet.
 Result find_pressure_retrying(const Line& line, Interval interval, const Mixture& mixture) {
-  for (;;) {
+  for (int retry = 0;; ++retry) {
     const Result P = find_pressure(line, interval, mixture).result;
     if (P.failure == Failure::none || !(interval.b - interval.a > narrowest_retry)) return P;
+    if (!(interval.a > 0) || retry == most_retries) return P;
     interval = {interval.a * retry_factors.a, interval.b * retry_factors.b};
   }
 }

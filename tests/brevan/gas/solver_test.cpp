@@ -82,6 +82,16 @@ TEST_F(Solver, TriesVuAgainOnANarrowerIntervalWithWater) {
   EXPECT_THAT(P, close_to(0.0101, 1e-3));
 }
 
+/// At a volume that is not positive the ends of the search are no pressures, and moving them in
+/// never makes them meet: the request is refused at once.
+TEST_F(Solver, RefusesVuWithWaterAtAVolumeThatIsNoState) {
+  const Mixture damp{{"H2O(IF)", 48 / 254.0}};
+  const double u = damp.prop("PT", 3.1622776601683795e-05, -115.60343825489002, "u").value;
+  for (const double v : {-3.7206618509258786e-103, -1e-3, 0.0}) {
+    EXPECT_NE(damp.prop("vu", v, u, "P").error, BREVAN_OK) << v;
+  }
+}
+
 TEST_F(Solver, CountsCondensedSpeciesInItsClosedFormsButNotInTheIdealGasLaw) {
   EXPECT_THAT(sooty_gas.prop("Tv", 25, 1, "v").value, close_to(1));
   EXPECT_THAT(sooty_gas.prop("Pd", 100, 120, "d").value, close_to(120));
