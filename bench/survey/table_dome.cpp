@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,29 +37,6 @@ mesh_maker::Mesh generate(const Region& region) {
   const std::string error = test::generate({.file = file}, region.fluid, model_name);
   if (error != support::no_errors) throw std::runtime_error(error);
   return mesh;
-}
-
-/// As `test::states_on`, of any fluid.
-std::vector<mesh_maker::Properties> states_on(const mesh_maker::Mesh& mesh,
-                                              std::string_view fluid) {
-  std::vector<std::array<mesh_maker::Point, 3>> triangles;
-  for (const auto& zone : mesh) {
-    for (const auto& [corners, centre] : zone.triangles) {
-      triangles.push_back({zone.nodes[corners[0]], zone.nodes[corners[1]], zone.nodes[corners[2]]});
-    }
-  }
-  std::mt19937 random;
-  const auto share = [&] { return (static_cast<double>(random()) + 0.5) / 0x1p32; };
-  select(fluid);
-  std::vector<mesh_maker::Properties> states;
-  for (int i = 0; i < state_count; ++i) {
-    const auto& [a, b, c] = triangles[random() % triangles.size()];
-    const double outwards = std::sqrt(share()), across = share();
-    const double T = std::lerp(a.T, std::lerp(b.T, c.T, across), outwards);
-    const double log_v = std::lerp(a.log_v, std::lerp(b.log_v, c.log_v, across), outwards);
-    states.push_back(mesh_maker::state("Tv", T, std::pow(10.0, log_v)));
-  }
-  return states;
 }
 
 /// The saturated liquid or vapour that the table's own "tq" gives.
@@ -158,7 +134,7 @@ void by_intervals(Region region, std::initializer_list<int> intervals) {
         }
       }
     }
-    const auto states = states_on(mesh, region.fluid);
+    const auto states = test::states_on(mesh, state_count, region.fluid);
     select(region.fluid);
     const test::Accuracy random = test::measure(states);
     std::printf(
